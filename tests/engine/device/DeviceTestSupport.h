@@ -47,9 +47,11 @@ public:
         saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
         Apply(name, value);
     }
-    ~EnvOverride() {
+    ~EnvOverride() { Restore(); }
+    void Restore() {
         for (auto it = saved_.rbegin(); it != saved_.rend(); ++it)
             Apply(it->first, it->second);
+        saved_.clear();
     }
 
 private:
