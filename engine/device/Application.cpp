@@ -115,9 +115,11 @@ void Application::SetIdentifier(std::string identifier) {
 std::string Application::persistentDataPath() {
     std::string path = ResolveDataPath();
     if (path != S().ensuredDataPath) {
+        // Tried once per path: a folder that cannot be made is reported here, and every write
+        // into it reports its own failure.
+        S().ensuredDataPath = path;
         try {
             detail::CreatePrivateDirectory(path);
-            S().ensuredDataPath = path;
         } catch (const IOException& error) {
             DeviceLog(DeviceLogLevel::Error, error.what());
         }
@@ -222,8 +224,14 @@ bool Application::StartProcess(const std::string& program,
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    // The browser launcher has no business with the game's files and sockets.
+    ::posix_spawn_file_actions_addclosefrom_np(&actions, 3);
     pid_t pid = 0;
-    const int error = ::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
+    const int error =
+        ::posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    ::posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         DeviceLog(DeviceLogLevel::Error, "cannot start '" + program + "': " + std::strerror(error));
         return false;

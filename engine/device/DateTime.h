@@ -9,7 +9,7 @@ enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Sat
 
 enum class DateTimeKind { Local, Utc };
 
-// A calendar date and time of day, in the device's time zone or in UTC. Every "now" comes from
+// A calendar date and time of day, in the device's time zone (unless marked UTC). Every "now" comes from
 // one wall clock (Unix milliseconds) that tests can replace.
 struct DateTime {
     int year = 1970;
@@ -20,7 +20,7 @@ struct DateTime {
     int second = 0;
     int millisecond = 0;
     DayOfWeek dayOfWeek = DayOfWeek::Thursday;
-    DateTimeKind kind = DateTimeKind::Utc;
+    DateTimeKind kind = DateTimeKind::Local;
 
     static DateTime Now();
     static DateTime UtcNow();

@@ -5,10 +5,12 @@
 #include "tests/support/TestSupport.h"
 
 #include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 using engine::Application;
 using engine::SystemLanguage;
@@ -159,20 +161,28 @@ TEST_F(ApplicationTest, OpenUrlPassesOnlyWebAddressesAsOneArgument) {
     EXPECT_EQ(log.all().find("secret-token"), std::string::npos) << log.all();
 }
 
-TEST_F(ApplicationTest, DefaultLauncherStartsTheProgramWithoutAShell) {
+TEST_F(ApplicationTest, DefaultLauncherStartsTheProgramWithoutAShellOrOurFiles) {
     const auto script = temp_.Path() / "record.sh";
     const auto out = temp_.Path() / "args.txt";
-    engine::File::WriteAllText(script, "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"" +
+    // An inheritable descriptor the child must not receive.
+    const int open = ::open(script.c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(open, 3);
+    const std::string fd = std::to_string(open);
+    engine::File::WriteAllText(script, "#!/bin/sh\nif [ -e /proc/$$/fd/" + fd +
+                                           " ]; then f=inherited; else f=closed; fi\n" +
+                                           "printf '%s|%s|%s' \"$#\" \"$1\" \"$f\" > \"" +
                                            out.string() + ".part\" && mv \"" + out.string() +
                                            ".part\" \"" + out.string() + "\"\n");
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
 
     const std::string argument = "http://x/a b;echo injected>&2 $(id)";
-    ASSERT_TRUE(Application::StartProcess(script.string(), {argument}));
+    const bool started = Application::StartProcess(script.string(), {argument});
+    ::close(open);
+    ASSERT_TRUE(started);
     for (int i = 0; i < 500 && !engine::File::Exists(out); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(engine::File::Exists(out));
-    EXPECT_EQ(engine::File::ReadAllText(out), "1|" + argument);
+    EXPECT_EQ(engine::File::ReadAllText(out), "1|" + argument + "|closed");
 
     devicetest::LogCapture log;
     EXPECT_FALSE(Application::StartProcess((temp_.Path() / "missing").string(), {}));
