@@ -9,8 +9,8 @@ enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Sat
 
 enum class DateTimeKind { Local, Utc };
 
-// A calendar date and time of day, in the device's time zone (unless marked UTC). Every "now" comes from
-// one wall clock (Unix milliseconds) that tests can replace.
+// A calendar date and time of day, in the device's time zone (unless marked UTC). Every "now" comes
+// from one wall clock (Unix milliseconds) that tests can replace.
 struct DateTime {
     int year = 1970;
     int month = 1; // 1 to 12

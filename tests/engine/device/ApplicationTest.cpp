@@ -131,7 +131,11 @@ TEST_F(ApplicationTest, DefaultsStandInForTheDevice) {
     EXPECT_EQ(Application::targetFrameRate(), 60);
 
     int quits = 0;
-    Application::Quit(); // nothing installed: only logged
+    {
+        devicetest::LogCapture log;
+        Application::Quit(); // nothing installed: only logged
+        EXPECT_EQ(log.lines().size(), 1u);
+    }
     Application::SetQuitHandler([&] { ++quits; });
     Application::Quit();
     EXPECT_EQ(quits, 1);
