@@ -102,6 +102,7 @@ TEST_F(PoolTest, DespawnOfAMissingInstanceThrowsWithTheParameterText) {
 
 TEST_F(PoolTest, DespawnOfAnInstanceNotFromThePoolDestroysItWithAnError) {
     GameObject* stranger = GameObject::Create("stranger");
+    const engine::Handle<GameObject> handle(stranger);
     const std::string id = std::to_string(stranger->GetInstanceID());
     pool->Despawn(stranger);
     EXPECT_TRUE(
@@ -109,16 +110,17 @@ TEST_F(PoolTest, DespawnOfAnInstanceNotFromThePoolDestroysItWithAnError) {
                                                "将会直接销毁该物体" +
                                                    id));
     Frame();
-    EXPECT_FALSE(stranger->IsAlive());
+    EXPECT_FALSE(handle);
 }
 
 TEST_F(PoolTest, DespawnOfAParkedInstanceLogsAndKeepsIt) {
     GameObject* a = pool->Spawn(prefab);
+    const engine::Handle<GameObject> handle(a);
     pool->Despawn(a);
     pool->Despawn(a);
     EXPECT_TRUE(log().contains(engine::LogType::Error, "already parked"));
     Frame();
-    ASSERT_TRUE(a->IsAlive());
+    ASSERT_TRUE(handle);
     EXPECT_EQ(pool->Spawn(prefab), a);
 }
 
@@ -165,11 +167,12 @@ TEST_P(PoolCleanTest, CleanForgetsEverythingAndDestroysOnlyWhenAsked) {
     GameObject* out = pool->Spawn(prefab);
     GameObject* parked = pool->Spawn(prefab);
     pool->Despawn(parked);
+    const engine::Handle<GameObject> outHandle(out), parkedHandle(parked);
 
     pool->Clean(destroy);
     Frame();
-    EXPECT_EQ(out->IsAlive(), !destroy);
-    EXPECT_EQ(parked->IsAlive(), !destroy);
+    EXPECT_EQ(static_cast<bool>(outHandle), !destroy);
+    EXPECT_EQ(static_cast<bool>(parkedHandle), !destroy);
     if (!destroy) {
         // Untracked now: a fresh spawn makes a new instance, and the old ones are strangers.
         GameObject* fresh = pool->Spawn(prefab);
