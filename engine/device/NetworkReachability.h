@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+
+enum class NetworkReachability {
+    NotReachable,
+    ReachableViaCarrierDataNetwork,
+    ReachableViaLocalAreaNetwork,
+};
+
+} // namespace engine
