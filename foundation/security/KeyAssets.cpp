@@ -1,15 +1,12 @@
 #include "foundation/security/KeyAssets.h"
 
+#include "engine/device/Application.h"
+
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
-
-#ifndef BLOCKS_DEFAULT_ASSETS_DIR
-#define BLOCKS_DEFAULT_ASSETS_DIR "assets"
-#endif
 
 namespace KPlugin::Security {
 namespace {
@@ -205,8 +202,7 @@ KeyAssets::Loader KeyAssets::SetLoader(Loader loader) {
 }
 
 std::filesystem::path KeyAssets::AssetsRoot() {
-    if (const char* dir = std::getenv("BLOCKS_ASSETS_DIR"); dir && *dir) return dir;
-    return BLOCKS_DEFAULT_ASSETS_DIR;
+    return engine::Application::dataPath();
 }
 
 KeyAsset KeyAssets::LoadFromFile(const std::string& name) {

@@ -31,7 +31,7 @@ public:
     // and inner '.', so it cannot leave the keys folder.
     static KeyAsset LoadFromFile(const std::string& name);
 
-    // BLOCKS_ASSETS_DIR when set and not empty, else the source tree's assets folder.
+    // The read-only assets root of engine::Application (set root, $BLOCKS_ASSETS_DIR, ...).
     static std::filesystem::path AssetsRoot();
 
     // Strict form: one JSON object with exactly the string members "key" and "iv". `source`
