@@ -1,5 +1,6 @@
 #include "engine/net/HttpClient.h"
 
+#include "engine/core/Engine.h"
 #include "engine/net/WebRequest.h"
 
 #include <algorithm>
@@ -233,6 +234,16 @@ void HttpClient::Poll() {
 std::size_t HttpClient::activeCount() {
     const ClientState& state = Shared();
     return state.transfers.size() + state.fileReads.size() + state.finished.size();
+}
+
+void HttpClient::AttachToPlayerLoop() {
+    // Systems belong to one world; a new world forgets them, and so must this flag.
+    static bool attached = false;
+    static const EventToken reset = Engine::initialized().Subscribe([] { attached = false; });
+    (void)reset;
+    if (attached || !Engine::IsInitialized()) return;
+    Engine::AddToPlayerLoop(PlayerLoopPhase::EarlyUpdate, [] { HttpClient::Poll(); });
+    attached = true;
 }
 
 void HttpClient::Start(std::shared_ptr<WebRequest> request) {

@@ -21,6 +21,11 @@ public:
     // Requests sent and not yet completed (callbacks still to run included).
     static std::size_t activeCount();
 
+    // Makes the running engine world call Poll in its EarlyUpdate phase, so completions are
+    // seen by every Update of the same frame. Idempotent per world; a world started later
+    // needs its own call. Without a world it does nothing.
+    static void AttachToPlayerLoop();
+
 private:
     friend class WebRequest;
     static void Start(std::shared_ptr<WebRequest> request);
