@@ -1,8 +1,8 @@
 #include "foundation/security/SecurePrefs.h"
 
 #include "engine/codec/CodecError.h"
+#include "engine/core/Debug.h"
 #include "engine/device/CultureInfo.h"
-#include "engine/device/DeviceLog.h"
 #include "engine/device/PlayerPrefs.h"
 #include "foundation/security/AESUtil.h"
 #include "foundation/security/MD5Util.h"
@@ -21,9 +21,8 @@ std::optional<std::string> Read(std::string_view key) {
     } catch (const engine::CodecError&) {
         // A damaged or foreign entry must not take down whoever reads it; the value itself may
         // be a secret, so only the stored name is reported.
-        engine::DeviceLog(engine::DeviceLogLevel::Warning,
-                          "SecurePrefs: the stored value of " + name +
-                              " cannot be decrypted; reading it as missing");
+        engine::Debug::LogWarning("SecurePrefs: the stored value of " + name +
+                                  " cannot be decrypted; reading it as missing");
         return std::nullopt;
     }
 }

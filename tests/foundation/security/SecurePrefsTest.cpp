@@ -1,22 +1,20 @@
 #include "foundation/security/SecurePrefs.h"
 
 #include "KeyFixture.h"
+#include "engine/core/LogCapture.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/net/WebForm.h"
 #include "foundation/security/AESUtil.h"
 #include "foundation/security/FormAESExtension.h"
-#include "tests/engine/device/DeviceTestSupport.h"
 #include "tests/support/TestSupport.h"
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace {
 
 using engine::PlayerPrefs;
 using KPlugin::Security::SecurePrefs;
-using testing::HasSubstr;
-using testing::Not;
 
 class SecurePrefsTest : public InjectedKeys {
 protected:
@@ -86,13 +84,13 @@ TEST_F(SecurePrefsTest, UndecryptableValuesReadAsMissingAndLogOnlyTheName) {
     // Not Base64; not whole blocks ("SECRET"); decrypts to nothing but zero bytes.
     for (const std::string& stored :
          {std::string("SECRET not base64!"), std::string("U0VDUkVU"), onlyZeros}) {
-        devicetest::LogCapture log;
+        engine::LogCapture log;
         PlayerPrefs::SetString(SecurePrefs::StoredName("k"), stored);
         EXPECT_EQ(SecurePrefs::GetString("k", "d"), "d") << stored;
         EXPECT_EQ(SecurePrefs::GetInt("k", 9), 9) << stored;
-        EXPECT_THAT(log.all(), HasSubstr(SecurePrefs::StoredName("k")));
-        EXPECT_THAT(log.all(), Not(HasSubstr(stored)));
-        EXPECT_THAT(log.all(), Not(HasSubstr("SECRET")));
+        EXPECT_TRUE(log.contains(engine::LogType::Warning, SecurePrefs::StoredName("k")));
+        EXPECT_FALSE(log.contains(stored));
+        EXPECT_FALSE(log.contains("SECRET"));
     }
 }
 
