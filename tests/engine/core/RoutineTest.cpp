@@ -122,10 +122,12 @@ struct StopCase {
     bool stops;
 };
 
-class RoutineStopTest : public RoutineTest, public ::testing::WithParamInterface<StopCase> {};
+class RoutineStopTest : public RoutineTest, public ::testing::WithParamInterface<StopCase> {
+protected:
+    int counter = 0; // outlives the routine, which may run until the world shuts down
+};
 
 TEST_P(RoutineStopTest, StopsAndDestroysTheFrame) {
-    int counter = 0;
     Coroutine c = host->StartCoroutine(host->Forever(&counter));
     Frame();
     EXPECT_EQ(counter, 2);
