@@ -114,13 +114,12 @@ private:
     static std::uint8_t ToByte(float channel) {
         return static_cast<std::uint8_t>(Mathf::Round(Mathf::Clamp01(channel) * 255.0f));
     }
-    // Extrapolation wraps to 8 bits rather than invoking an out-of-range conversion.
+    // An extrapolated channel keeps the low 8 bits of its integer part, like an 8-bit store,
+    // instead of an undefined out-of-range conversion; absurd values and NaN give 0.
     static constexpr std::uint8_t Channel(std::uint8_t from, std::uint8_t to, float t) {
         const float value = from + (to - from) * t;
-        if (!(value == value)) return 0;
-        const long long whole =
-            value >= 0x1p62f || value <= -0x1p62f ? 0 : static_cast<long long>(value);
-        return static_cast<std::uint8_t>(whole & 0xFF);
+        if (!(value > -1e9f && value < 1e9f)) return 0;
+        return static_cast<std::uint8_t>(static_cast<long long>(value) & 0xFF);
     }
 };
 
@@ -129,7 +128,7 @@ inline constexpr Color Color::black{0.0f, 0.0f, 0.0f, 1.0f};
 inline constexpr Color Color::red{1.0f, 0.0f, 0.0f, 1.0f};
 inline constexpr Color Color::green{0.0f, 1.0f, 0.0f, 1.0f};
 inline constexpr Color Color::blue{0.0f, 0.0f, 1.0f, 1.0f};
-// A warm yellow rather than pure (1, 1, 0): it reads as yellow on white backgrounds.
+// Slightly orange rather than (1, 1, 0); templates authored against this palette expect it.
 inline constexpr Color Color::yellow{1.0f, 0.921568632f, 0.0156862754f, 1.0f};
 inline constexpr Color Color::cyan{0.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr Color Color::magenta{1.0f, 0.0f, 1.0f, 1.0f};

@@ -10,11 +10,13 @@ namespace engine {
 // integer and floating-point arguments and give an int when every argument is an integer, a
 // float otherwise, so that `Mathf::Clamp(value, 0, 1)` reads as it does in game code.
 struct Mathf {
+private:
     template <typename T>
     static constexpr bool IsNumber = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
     template <typename... T>
     using Result = std::conditional_t<(std::is_integral_v<T> && ...), int, float>;
 
+public:
     static constexpr float PI = 3.14159274f;
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
     static constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();
