@@ -1,8 +1,11 @@
 #include "foundation/util/TransformExtensionMethods.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/device/Screen.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace ZeltUtility {
@@ -166,6 +169,19 @@ Vector3 TransformExtensionMethods::CounteractLocalScale(Transform* t) {
 
 Vector3 TransformExtensionMethods::CounteractLocalScaleRecursion(Transform* t, Vector3 scale) {
     return Counteract(t, scale).scale;
+}
+
+engine::Vector2 TransformExtensionMethods::ScreenPos(Transform* t) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) throw std::logic_error("ScreenPos needs a main camera, and there is none");
+    const Vector3 screen = camera->WorldToScreenPoint(t->position());
+    return {screen.x, screen.y};
+}
+
+engine::Vector2 TransformExtensionMethods::ScreenPosRate(Transform* t) {
+    const engine::Vector2 pos = ScreenPos(t);
+    return {pos.x / static_cast<float>(engine::Screen::width()),
+            pos.y / static_cast<float>(engine::Screen::height())};
 }
 
 } // namespace ZeltUtility

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Transform.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 #include <string_view>
@@ -50,6 +51,12 @@ public:
     // to the root; an axis with a zero ancestor scale comes back as given.
     static engine::Vector3 CounteractLocalScaleRecursion(engine::Transform* t,
                                                          engine::Vector3 scale);
+
+    // The world position seen by the main camera, in screen pixels from the bottom left.
+    // Without a main camera this throws std::logic_error.
+    static engine::Vector2 ScreenPos(engine::Transform* t);
+    // ScreenPos as fractions of the screen's width and height (0 to 1 across the screen).
+    static engine::Vector2 ScreenPosRate(engine::Transform* t);
 };
 
 } // namespace ZeltUtility

@@ -1,10 +1,13 @@
 #include "foundation/util/TransformExtensionMethods.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/device/Screen.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
 #include "tests/support/EngineTest.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -171,6 +174,40 @@ TEST_F(TransformTest, CounteractLocalScaleLeavesAnAxisWithAZeroAncestorAlone) {
 
     EXPECT_EQ(T::CounteractLocalScale(t), Vector3(3, 0.5f, 0.25f));
     EXPECT_EQ(T::CounteractLocalScaleRecursion(t, Vector3(7, 1, 1)), Vector3(7, 0.5f, 0.25f));
+}
+
+class ScreenPosTest : public TransformTest {
+protected:
+    void SetUp() override {
+        TransformTest::SetUp();
+        engine::Screen::SetResolution(1080, 1920);
+    }
+    void TearDown() override {
+        TransformTest::TearDown();
+        engine::Screen::ResetForTests();
+    }
+};
+
+TEST_F(ScreenPosTest, ProjectsThroughTheMainCameraInPixelsAndScreenFractions) {
+    // A decoy that is not the main camera must not be used.
+    GameObject::Create("decoy")->AddComponent<engine::Camera>()->SetOrthographicSize(50);
+    auto* camera = GameObject::Create("camera")->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true); // half height 5 world units, looking along +z
+    camera->SetIsMainCamera(true);
+    Transform* parent = Make("parent");
+    parent->SetPosition(Vector3(0, 2, 0));
+    Transform* t = Make("t", parent);
+    t->SetLocalPosition(Vector3(0, 3, 7)); // world (0, 5, 7): the top centre
+
+    EXPECT_EQ(T::ScreenPos(t), engine::Vector2(540, 1920));
+    EXPECT_EQ(T::ScreenPosRate(t), engine::Vector2(0.5f, 1.0f));
+    t->SetLocalPosition(Vector3(0, -2, 3));
+    EXPECT_EQ(T::ScreenPosRate(t), engine::Vector2(0.5f, 0.5f));
+}
+
+TEST_F(ScreenPosTest, NeedsAMainCamera) {
+    GameObject::Create("camera")->AddComponent<engine::Camera>();
+    EXPECT_THROW(T::ScreenPos(Make("t")), std::logic_error);
 }
 
 } // namespace
