@@ -248,6 +248,8 @@ namespace detail {
 
 struct Access {
     static Node* Get(const JToken& token) noexcept { return token.node_; }
+    // Takes over a fresh node's reference.
+    static JToken Adopt(Node* node) noexcept { return JToken::Adopt(node); }
     // A handle of class T that shares `node`; the caller has checked the class.
     template <class T>
     static T Share(Node* node) noexcept {

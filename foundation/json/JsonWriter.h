@@ -75,13 +75,13 @@ private:
     enum class Condition { InArray, InObject, NotAProperty, Property, Value };
 
     void Check(Condition condition);
+    void Count();
+    void PutValue(std::string_view text);
     void LineStart(bool comma);
     void PutIndent();
     void Put(std::string_view text);
     void Put(char c);
     void PutString(std::string_view text);
-    void PutNumber(std::string_view digits);
-    void PutFloating(double value, bool isFloat);
     void OpenContainer(bool isObject);
     void CloseContainer(bool isObject);
 

@@ -53,6 +53,7 @@ public:
     void SetAllowSingleQuotedStrings(bool value) { allowSingleQuotedStrings_ = value; }
 
 private:
+    void EnsureBuffered();
     void AppendSource(std::size_t begin, std::size_t end);
     void AppendByte(char c);
     void AppendCodeUnit(std::uint32_t unit);
