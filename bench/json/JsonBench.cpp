@@ -5,6 +5,9 @@
 // MB/s figures of one row compare the libraries' times directly even though their compact
 // outputs differ in length (number formats, escapes).
 
+#include "foundation/json/JToken.h"
+#include "foundation/json/JsonException.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +48,40 @@ std::vector<Document> LoadDocuments(const std::filesystem::path& dir) {
         documents.push_back({std::filesystem::path(name).stem().string(), text.str()});
     }
     return documents;
+}
+
+using KPlugin::Data::Json::JToken;
+
+// Parses once outside the timed loop, so that a document our reader refuses is reported instead
+// of ending the whole program.
+JToken ParseOursOrSkip(benchmark::State& state, const Document& doc) {
+    try {
+        JToken tree = JToken::Parse(doc.text);
+        if (!tree) state.SkipWithError("our reader found no value in the document");
+        return tree;
+    } catch (const KPlugin::Data::Json::JsonException& error) {
+        state.SkipWithError(error.what());
+        return {};
+    }
+}
+
+void OursParse(benchmark::State& state, const Document& doc) {
+    if (!ParseOursOrSkip(state, doc)) return;
+    for (auto _ : state) {
+        JToken tree = JToken::Parse(doc.text);
+        benchmark::DoNotOptimize(tree);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * doc.text.size()));
+}
+
+void OursWrite(benchmark::State& state, const Document& doc) {
+    const JToken tree = ParseOursOrSkip(state, doc);
+    if (!tree) return;
+    for (auto _ : state) {
+        std::string text = tree.ToString();
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * doc.text.size()));
 }
 
 void RapidParse(benchmark::State& state, const Document& doc) {
@@ -125,10 +162,9 @@ int main(int argc, char** argv) {
         Fn fn;
     };
     const Side sides[] = {
-        {"Parse", "RapidJSON", RapidParse},
-        {"Parse", "nlohmann", NlohmannParse},
-        {"Write", "RapidJSON", RapidWrite},
-        {"Write", "nlohmann", NlohmannWrite},
+        {"Parse", "Ours", OursParse},         {"Parse", "RapidJSON", RapidParse},
+        {"Parse", "nlohmann", NlohmannParse}, {"Write", "Ours", OursWrite},
+        {"Write", "RapidJSON", RapidWrite},   {"Write", "nlohmann", NlohmannWrite},
     };
     for (const Document& doc : documents) {
         for (const Side& side : sides) {
