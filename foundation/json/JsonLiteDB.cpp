@@ -55,7 +55,9 @@ void JsonLiteDB::LoadFile(const std::filesystem::path& path) {
     const std::string text = ReadFile(path);
     try {
         Load(text);
-    } catch (const JsonException& error) {
+    } catch (const std::exception& error) {
+        // Also the reader's std::bad_cast for an integer no node can hold: whatever the text
+        // did wrong, the caller learns which file it was.
         throw JsonException("JSON table file \"" + path.string() + "\": " + error.what(),
                             std::current_exception());
     }

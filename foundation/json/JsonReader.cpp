@@ -161,10 +161,10 @@ long long LeadingExponent(std::string_view t) {
 } // namespace
 
 JsonReader::JsonReader(std::string_view json) : owned_(json), lexer_(owned_) {
-    stack_ = {SEnd, SText};
+    ResetStack();
 }
 
-JsonReader::JsonReader(std::string_view json, ViewTag) : lexer_(json) { stack_ = {SEnd, SText}; }
+JsonReader::JsonReader(std::string_view json, ViewTag) : lexer_(json) { ResetStack(); }
 
 namespace {
 std::string ReadAll(std::istream& source) {
@@ -173,7 +173,13 @@ std::string ReadAll(std::istream& source) {
 } // namespace
 
 JsonReader::JsonReader(std::istream& source) : owned_(ReadAll(source)), lexer_(owned_) {
-    stack_ = {SEnd, SText};
+    ResetStack();
+}
+
+void JsonReader::ResetStack() {
+    stack_[0] = SEnd;
+    stack_[1] = SText;
+    top_ = 1;
 }
 
 void JsonReader::Close() {
@@ -195,7 +201,7 @@ bool JsonReader::Read() {
     if (endOfInput_) return false;
     if (endOfJson_) {
         endOfJson_ = false;
-        stack_.assign({SEnd, SText});
+        ResetStack();
     }
     parserInString_ = false;
     parserReturn_ = false;
@@ -209,22 +215,23 @@ bool JsonReader::Read() {
     const ParseTable& table = GetParseTable();
     for (;;) {
         if (parserReturn_) {
-            if (stack_.back() == SEnd) endOfJson_ = true;
+            if (stack_[top_] == SEnd) endOfJson_ = true;
             return true;
         }
-        const std::uint8_t symbol = stack_.back();
-        stack_.pop_back();
+        // Only a Read after a caught failure can find the stack empty.
+        if (top_ < 0) throw JsonException("Input doesn't evaluate to proper JSON text");
+        const std::uint8_t symbol = stack_[top_--];
         Process(symbol);
         if (symbol != currentInput_) {
             const std::uint8_t entry =
                 symbol >= TerminalCount ? table.entry[symbol - TerminalCount][currentInput_] : 0;
             if (entry == 0) throw JsonException(static_cast<ParserToken>(lexer_.Token()));
             const Production& p = table.productions[entry - 1];
-            for (int i = p.length - 1; i >= 0; --i) stack_.push_back(p.symbols[i]);
+            for (int i = p.length - 1; i >= 0; --i) stack_[++top_] = p.symbols[i];
             continue;
         }
         if (!FetchToken()) {
-            if (stack_.back() == SEnd) return parserReturn_;
+            if (stack_[top_] == SEnd) return parserReturn_;
             throw JsonException("Input doesn't evaluate to proper JSON text");
         }
     }
@@ -370,7 +377,9 @@ public:
                     continue;
                 }
                 detail::Node* child = IsContainer(value) ? detail::Access::Get(value) : nullptr;
-                detail::AsArrayNode(*top).items.push_back(std::move(value));
+                auto& items = detail::AsArrayNode(*top).items;
+                if (items.capacity() == 0) items.reserve(4); // skips the 1, 2, 4 regrowth
+                items.push_back(std::move(value));
                 if (child) open.push_back(child);
             } else {
                 if (reader.token_ != JsonToken::PropertyName) {

@@ -2,6 +2,7 @@
 
 #include "foundation/json/Lexer.h"
 
+#include <array>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -78,7 +79,10 @@ private:
 
     std::string owned_;
     Lexer lexer_;
-    std::vector<std::uint8_t> stack_;
+    void ResetStack();
+    // Grammar symbols; a nesting level holds at most three, so the depth limit bounds it.
+    std::array<std::uint8_t, 3 * MaxDepth + 16> stack_{};
+    int top_ = 0; // index of the top symbol
     int currentInput_ = 0;
     bool endOfJson_ = false;
     bool endOfInput_ = false;

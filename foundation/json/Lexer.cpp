@@ -253,89 +253,84 @@ constexpr std::uint32_t Replacement = 0xFFFD;
 
 bool Lexer::NextToken() {
     const Tables& t = GetTables();
-    const char* s = text_.data();
+    const char* const s = text_.data();
     const std::size_t n = text_.size();
+    // Locals, so that the hot loops keep them in registers.
+    std::size_t pos = pos_;
+    int state = state_;
+    auto finish = [&](int token, std::size_t newPos, int next) {
+        token_ = token;
+        pos_ = newPos;
+        state_ = next;
+        FinishToken();
+        return true;
+    };
     for (;;) {
-        const Class c = pos_ < n ? static_cast<Class>(t.cls[static_cast<std::uint8_t>(s[pos_])])
-                                 : CEnd;
-        const Transition tr = t.tr[state_][c];
+        const Class c =
+            pos < n ? static_cast<Class>(t.cls[static_cast<std::uint8_t>(s[pos])]) : CEnd;
+        const Transition tr = t.tr[state][c];
         switch (tr.action) {
-        case ASkip:
-            ++pos_;
-            state_ = tr.next;
-            while (pos_ < n && t.stays[state_][static_cast<std::uint8_t>(s[pos_])]) ++pos_;
-            continue;
-        case AAppend: {
-            const std::size_t begin = pos_++;
-            state_ = tr.next;
-            while (pos_ < n && t.stays[state_][static_cast<std::uint8_t>(s[pos_])]) ++pos_;
-            AppendSource(begin, pos_);
+        case ASkip: {
+            ++pos;
+            state = tr.next;
+            const auto& stays = t.stays[state];
+            while (pos < n && stays[static_cast<std::uint8_t>(s[pos])]) ++pos;
             continue;
         }
-        case AReturnChar:
-            token_ = static_cast<std::uint8_t>(s[pos_]);
-            ++pos_;
-            state_ = tr.next;
-            FinishToken();
-            return true;
-        case AReturn:
-            token_ = t.returns[state_];
-            ++pos_;
-            state_ = tr.next;
-            FinishToken();
-            return true;
-        case AReturnPushBack:
-            token_ = t.returns[state_];
-            state_ = tr.next;
-            FinishToken();
-            return true;
-        case AEnd: endOfInput_ = true; return false;
-        case AError: Fail(pos_);
+        case AAppend: {
+            const std::size_t begin = pos++;
+            state = tr.next;
+            const auto& stays = t.stays[state];
+            while (pos < n && stays[static_cast<std::uint8_t>(s[pos])]) ++pos;
+            AppendSource(begin, pos);
+            continue;
+        }
+        case AReturnChar: return finish(static_cast<std::uint8_t>(s[pos]), pos + 1, tr.next);
+        case AReturn: return finish(t.returns[state], pos + 1, tr.next);
+        case AReturnPushBack: return finish(t.returns[state], pos, tr.next);
+        case AEnd:
+            pos_ = pos;
+            state_ = state;
+            endOfInput_ = true;
+            return false;
+        case AError: Fail(pos);
         case AEscape:
-            returnState_ = state_;
-            ++pos_;
-            state_ = tr.next;
+            returnState_ = state;
+            ++pos;
+            state = tr.next;
             continue;
         case AEscapedChar:
-            AppendByte(t.escaped[static_cast<std::uint8_t>(s[pos_])]);
-            ++pos_;
-            state_ = returnState_;
+            AppendByte(t.escaped[static_cast<std::uint8_t>(s[pos])]);
+            ++pos;
+            state = returnState_;
             continue;
         case AUnicodeEscape: {
-            ++pos_;
-            state_ = 22;
+            ++pos;
             std::uint32_t unit = 0;
             for (int i = 0; i < 4; ++i) {
-                if (pos_ >= n) {
+                if (pos >= n) {
+                    pos_ = pos;
+                    state_ = 22;
                     endOfInput_ = true;
                     return false;
                 }
-                int v = HexValue(static_cast<unsigned char>(s[pos_]));
-                if (v < 0) Fail(pos_);
+                int v = HexValue(static_cast<unsigned char>(s[pos]));
+                if (v < 0) Fail(pos);
                 unit = unit * 16 + static_cast<std::uint32_t>(v);
-                ++pos_;
+                ++pos;
             }
             AppendCodeUnit(unit);
-            state_ = returnState_;
+            state = returnState_;
             continue;
         }
         case AOpenSingleQuote:
-            if (!allowSingleQuotedStrings_) Fail(pos_);
-            token_ = '"';
-            ++pos_;
-            state_ = tr.next;
-            FinishToken();
-            return true;
-        case ACloseSingleQuote:
-            token_ = '"';
-            ++pos_;
-            state_ = tr.next;
-            FinishToken();
-            return true;
+            if (!allowSingleQuotedStrings_) Fail(pos);
+            return finish('"', pos + 1, tr.next);
+        case ACloseSingleQuote: return finish('"', pos + 1, tr.next);
         case AOpenComment:
-            if (!allowComments_) Fail(pos_);
-            ++pos_;
-            state_ = tr.next;
+            if (!allowComments_) Fail(pos);
+            ++pos;
+            state = tr.next;
             continue;
         }
     }
