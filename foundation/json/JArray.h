@@ -51,7 +51,8 @@ public:
     bool IsReadOnly() const;
     template <std::ranges::input_range R>
     void AddRange(const R& sequence) const {
-        for (const auto& item : sequence) Add(JToken::Create(item));
+        for (const auto& item : sequence)
+            Add(JToken::Create(item));
     }
 
     // No node when the array is empty.
@@ -70,13 +71,15 @@ public:
     template <std::ranges::input_range R>
     static JArray From(const R& items) {
         JArray array = New();
-        for (const auto& item : items) array.Add(item.ToJson());
+        for (const auto& item : items)
+            array.Add(item.ToJson());
         return array;
     }
     template <std::ranges::input_range R, class Converter>
     static JArray From(const R& items, Converter converter) {
         JArray array = New();
-        for (const auto& item : items) array.Add(JToken(converter(item)));
+        for (const auto& item : items)
+            array.Add(JToken(converter(item)));
         return array;
     }
     // Count entries, each the converter's result for the element at that position; without a
@@ -96,7 +99,8 @@ public:
         if (converter) {
             const int count = Count();
             result.reserve(static_cast<std::size_t>(count));
-            for (int i = 0; i < count; ++i) result.push_back(converter((*this)[i]));
+            for (int i = 0; i < count; ++i)
+                result.push_back(converter((*this)[i]));
         }
         return result;
     }
@@ -112,10 +116,12 @@ namespace detail {
 template <class T, class... U>
 inline constexpr bool IsOneOf = (std::is_same_v<T, U> || ...);
 
+// An optional of a scalar that JToken converts from.
 template <class T>
-struct IsOptional : std::false_type {};
+struct IsScalarOptional : std::false_type {};
 template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
+struct IsScalarOptional<std::optional<T>>
+    : std::bool_constant<IsOneOf<T, bool, int, float, long, long long, double>> {};
 
 std::string TypeName(const std::type_info& type);
 
@@ -135,9 +141,7 @@ JToken JToken::Create(const T& value) {
         return JToken(std::string_view(value));
     } else if constexpr (detail::IsOneOf<V, bool, int, float, long, long long, double>) {
         return JToken(value);
-    } else if constexpr (detail::IsOptional<V>::value &&
-                         detail::IsOneOf<typename V::value_type, bool, int, float, long,
-                                         long long, double>) {
+    } else if constexpr (detail::IsScalarOptional<V>::value) {
         if (!value) return JNull::New();
         return JToken(*value);
     } else if constexpr (std::ranges::input_range<V>) {

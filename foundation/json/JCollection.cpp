@@ -1,6 +1,5 @@
-#include "foundation/json/JObject.h"
-
 #include "foundation/json/JArray.h"
+#include "foundation/json/JObject.h"
 #include "foundation/json/JsonNodes.h"
 
 #include <bit>
@@ -18,7 +17,9 @@ namespace {
 // Small objects are scanned; the hash table pays off only past a handful of members.
 constexpr std::size_t IndexThreshold = 8;
 
-std::size_t Hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
+std::size_t Hash(std::string_view key) {
+    return std::hash<std::string_view>{}(key);
+}
 } // namespace
 
 std::ptrdiff_t ObjectNode::Find(std::string_view key) const {
@@ -40,7 +41,8 @@ void ObjectNode::Rebuild() {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = 0; i < members.size(); ++i) {
         std::size_t at = Hash(members[i].Key) & mask;
-        while (slots_[at] != 0) at = (at + 1) & mask;
+        while (slots_[at] != 0)
+            at = (at + 1) & mask;
         slots_[at] = static_cast<std::uint32_t>(i + 1);
     }
 }
@@ -56,7 +58,8 @@ void ObjectNode::IndexLast() {
     }
     const std::size_t mask = slots_.size() - 1;
     std::size_t at = Hash(members.back().Key) & mask;
-    while (slots_[at] != 0) at = (at + 1) & mask;
+    while (slots_[at] != 0)
+        at = (at + 1) & mask;
     slots_[at] = static_cast<std::uint32_t>(members.size());
 }
 
@@ -76,8 +79,10 @@ bool ObjectNode::Erase(std::string_view key) {
     std::ptrdiff_t at = Find(key);
     if (at < 0) return false;
     members.erase(members.begin() + at);
-    if (members.size() > IndexThreshold) Rebuild();
-    else slots_.clear();
+    if (members.size() > IndexThreshold)
+        Rebuild();
+    else
+        slots_.clear();
     return true;
 }
 
@@ -90,7 +95,9 @@ void ObjectNode::Clear() {
 
 namespace {
 
-ObjectNode& Object(detail::Node& node) { return detail::AsObjectNode(node); }
+ObjectNode& Object(detail::Node& node) {
+    return detail::AsObjectNode(node);
+}
 
 void MergeObject(ObjectNode& target, const ObjectNode& source);
 void MergeArray(detail::ArrayNode& target, const detail::ArrayNode& source);
@@ -143,21 +150,30 @@ void MergeArray(detail::ArrayNode& target, const detail::ArrayNode& source) {
 
 } // namespace
 
-JObject JObject::New() { return Access::Share<JObject>(Access::Get(detail::NewObject())); }
+JObject JObject::New() {
+    return Access::Share<JObject>(Access::Get(detail::NewObject()));
+}
 
-bool JObject::Remove(std::string_view key) const { return Object(Node()).Erase(key); }
+bool JObject::Remove(std::string_view key) const {
+    return Object(Node()).Erase(key);
+}
 
-void JObject::Clear() const { Object(Node()).Clear(); }
+void JObject::Clear() const {
+    Object(Node()).Clear();
+}
 
 std::vector<std::string> JObject::Keys() const {
     std::vector<std::string> keys;
     const auto& members = Object(Node()).members;
     keys.reserve(members.size());
-    for (const auto& m : members) keys.push_back(m.Key);
+    for (const auto& m : members)
+        keys.push_back(m.Key);
     return keys;
 }
 
-const JObject::Member* JObject::begin() const { return Object(Node()).members.data(); }
+const JObject::Member* JObject::begin() const {
+    return Object(Node()).members.data();
+}
 
 const JObject::Member* JObject::end() const {
     const auto& members = Object(Node()).members;
@@ -169,7 +185,9 @@ JObject JObject::Merge(const JObject& other) const {
     return *this;
 }
 
-JObject JObject::Copy() const { return JToken::Copy().Cast<JObject>(); }
+JObject JObject::Copy() const {
+    return JToken::Copy().Cast<JObject>();
+}
 
 JObject JObject::Parse(std::string_view json) {
     JToken token = JToken::Parse(json);
@@ -189,10 +207,14 @@ JObject JObject::OptParse(std::string_view json) {
     return New();
 }
 
-JArray JArray::New() { return Access::Share<JArray>(Access::Get(detail::NewArray())); }
+JArray JArray::New() {
+    return Access::Share<JArray>(Access::Get(detail::NewArray()));
+}
 
 namespace {
-detail::ArrayNode& Array(detail::Node& node) { return detail::AsArrayNode(node); }
+detail::ArrayNode& Array(detail::Node& node) {
+    return detail::AsArrayNode(node);
+}
 } // namespace
 
 void JArray::Add(JToken token) const {
@@ -229,15 +251,20 @@ bool JArray::Remove(const JToken& token) const {
     return true;
 }
 
-bool JArray::Contains(const JToken& token) const { return IndexOf(token) >= 0; }
+bool JArray::Contains(const JToken& token) const {
+    return IndexOf(token) >= 0;
+}
 
-void JArray::Clear() const { Array(Node()).items.clear(); }
+void JArray::Clear() const {
+    Array(Node()).items.clear();
+}
 
 void JArray::CopyTo(std::span<JToken> target, std::size_t start) const {
     const auto& items = Array(Node()).items;
     if (start > target.size() || target.size() - start < items.size())
         throw JIndexOutOfRangeException(*this, static_cast<long long>(start));
-    for (std::size_t i = 0; i < items.size(); ++i) target[start + i] = items[i];
+    for (std::size_t i = 0; i < items.size(); ++i)
+        target[start + i] = items[i];
 }
 
 bool JArray::IsReadOnly() const {
@@ -255,7 +282,9 @@ JToken JArray::Last() const {
     return items.empty() ? JToken() : items.back();
 }
 
-const JToken* JArray::begin() const { return Array(Node()).items.data(); }
+const JToken* JArray::begin() const {
+    return Array(Node()).items.data();
+}
 
 const JToken* JArray::end() const {
     const auto& items = Array(Node()).items;
@@ -267,7 +296,9 @@ JArray JArray::Merge(const JArray& other) const {
     return *this;
 }
 
-JArray JArray::Copy() const { return JToken::Copy().Cast<JArray>(); }
+JArray JArray::Copy() const {
+    return JToken::Copy().Cast<JArray>();
+}
 
 JArray JArray::Parse(std::string_view json) {
     JToken token = JToken::Parse(json);
@@ -292,7 +323,9 @@ JCollection::Iterator::reference JCollection::Iterator::operator*() const {
     return detail::AsArrayNode(*node_).items[index_];
 }
 
-JCollection::Iterator JCollection::begin() const { return Iterator(&Node(), 0); }
+JCollection::Iterator JCollection::begin() const {
+    return Iterator(&Node(), 0);
+}
 
 JCollection::Iterator JCollection::end() const {
     const detail::Node& n = Node();

@@ -26,12 +26,22 @@ namespace detail {
 
 void Destroy(Node* node) noexcept {
     switch (node->kind) {
-    case Kind::String: delete static_cast<StringNode*>(node); break;
-    case Kind::Object: delete static_cast<ObjectNode*>(node); break;
-    case Kind::Array: delete static_cast<ArrayNode*>(node); break;
+    case Kind::String:
+        delete static_cast<StringNode*>(node);
+        break;
+    case Kind::Object:
+        delete static_cast<ObjectNode*>(node);
+        break;
+    case Kind::Array:
+        delete static_cast<ArrayNode*>(node);
+        break;
     case Kind::None:
-    case Kind::Null: delete node; break;
-    default: delete static_cast<ScalarNode*>(node); break;
+    case Kind::Null:
+        delete node;
+        break;
+    default:
+        delete static_cast<ScalarNode*>(node);
+        break;
     }
 }
 
@@ -40,8 +50,12 @@ JToken NewNone(std::optional<std::string> name) {
     node->name = std::move(name);
     return Access::Adopt(node);
 }
-JToken NewNull() { return Access::Adopt(new Node(Kind::Null)); }
-JToken NewString(std::string text) { return Access::Adopt(new StringNode(std::move(text))); }
+JToken NewNull() {
+    return Access::Adopt(new Node(Kind::Null));
+}
+JToken NewString(std::string text) {
+    return Access::Adopt(new StringNode(std::move(text)));
+}
 
 namespace {
 template <class T>
@@ -52,35 +66,63 @@ JToken NewScalar(Kind kind, T ScalarNode::*field, T value) {
 }
 } // namespace
 
-JToken NewBool(bool value) { return NewScalar(Kind::Bool, &ScalarNode::b, value); }
-JToken NewInt(std::int32_t value) { return NewScalar(Kind::Int, &ScalarNode::i, value); }
-JToken NewLong(std::int64_t value) { return NewScalar(Kind::Long, &ScalarNode::l, value); }
-JToken NewFloat(float value) { return NewScalar(Kind::Float, &ScalarNode::f, value); }
-JToken NewDouble(double value) { return NewScalar(Kind::Double, &ScalarNode::d, value); }
-JToken NewObject() { return Access::Adopt(new ObjectNode()); }
-JToken NewArray() { return Access::Adopt(new ArrayNode()); }
+JToken NewBool(bool value) {
+    return NewScalar(Kind::Bool, &ScalarNode::b, value);
+}
+JToken NewInt(std::int32_t value) {
+    return NewScalar(Kind::Int, &ScalarNode::i, value);
+}
+JToken NewLong(std::int64_t value) {
+    return NewScalar(Kind::Long, &ScalarNode::l, value);
+}
+JToken NewFloat(float value) {
+    return NewScalar(Kind::Float, &ScalarNode::f, value);
+}
+JToken NewDouble(double value) {
+    return NewScalar(Kind::Double, &ScalarNode::d, value);
+}
+JToken NewObject() {
+    return Access::Adopt(new ObjectNode());
+}
+JToken NewArray() {
+    return Access::Adopt(new ArrayNode());
+}
 
 JType TypeOf(Kind kind) {
     switch (kind) {
-    case Kind::None: return JType::None;
-    case Kind::Null: return JType::Null;
-    case Kind::Bool: return JType::Bool;
-    case Kind::String: return JType::String;
-    case Kind::Object: return JType::Object;
-    case Kind::Array: return JType::Array;
-    default: return JType::Number;
+    case Kind::None:
+        return JType::None;
+    case Kind::Null:
+        return JType::Null;
+    case Kind::Bool:
+        return JType::Bool;
+    case Kind::String:
+        return JType::String;
+    case Kind::Object:
+        return JType::Object;
+    case Kind::Array:
+        return JType::Array;
+    default:
+        return JType::Number;
     }
 }
 
 const char* TypeName(JType type) {
     switch (type) {
-    case JType::None: return "None";
-    case JType::Null: return "Null";
-    case JType::Bool: return "Bool";
-    case JType::Number: return "Number";
-    case JType::String: return "String";
-    case JType::Object: return "Object";
-    case JType::Array: return "Array";
+    case JType::None:
+        return "None";
+    case JType::Null:
+        return "Null";
+    case JType::Bool:
+        return "Bool";
+    case JType::Number:
+        return "Number";
+    case JType::String:
+        return "String";
+    case JType::Object:
+        return "Object";
+    case JType::Array:
+        return "Array";
     }
     return "None";
 }
@@ -98,16 +140,26 @@ const char* TypeName(JType type) {
 namespace {
 const char* ClassName(Kind kind) {
     switch (kind) {
-    case Kind::None: return JNone::FullName;
-    case Kind::Null: return JNull::FullName;
-    case Kind::Bool: return JBool::FullName;
-    case Kind::Int: return JInt::FullName;
-    case Kind::Long: return JLong::FullName;
-    case Kind::Float: return JFloat::FullName;
-    case Kind::Double: return JDouble::FullName;
-    case Kind::String: return JString::FullName;
-    case Kind::Object: return JObject::FullName;
-    case Kind::Array: return JArray::FullName;
+    case Kind::None:
+        return JNone::FullName;
+    case Kind::Null:
+        return JNull::FullName;
+    case Kind::Bool:
+        return JBool::FullName;
+    case Kind::Int:
+        return JInt::FullName;
+    case Kind::Long:
+        return JLong::FullName;
+    case Kind::Float:
+        return JFloat::FullName;
+    case Kind::Double:
+        return JDouble::FullName;
+    case Kind::String:
+        return JString::FullName;
+    case Kind::Object:
+        return JObject::FullName;
+    case Kind::Array:
+        return JArray::FullName;
     }
     return JToken::FullName;
 }
@@ -149,82 +201,119 @@ float NarrowToFloat(double v) {
     return static_cast<float>(v);
 }
 
-bool IsNumberKind(Kind k) { return k >= Kind::Int && k <= Kind::Double; }
+bool IsNumberKind(Kind k) {
+    return k >= Kind::Int && k <= Kind::Double;
+}
 
 std::int32_t ToInt(const ScalarNode& n) {
     switch (n.kind) {
-    case Kind::Int: return n.i;
-    case Kind::Long: return static_cast<std::int32_t>(static_cast<std::uint32_t>(n.l));
-    case Kind::Float: return Saturate<std::int32_t>(n.f);
-    default: return Saturate<std::int32_t>(n.d);
+    case Kind::Int:
+        return n.i;
+    case Kind::Long:
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(n.l));
+    case Kind::Float:
+        return Saturate<std::int32_t>(n.f);
+    default:
+        return Saturate<std::int32_t>(n.d);
     }
 }
 std::int64_t ToLong(const ScalarNode& n) {
     switch (n.kind) {
-    case Kind::Int: return n.i;
-    case Kind::Long: return n.l;
-    case Kind::Float: return Saturate<std::int64_t>(n.f);
-    default: return Saturate<std::int64_t>(n.d);
+    case Kind::Int:
+        return n.i;
+    case Kind::Long:
+        return n.l;
+    case Kind::Float:
+        return Saturate<std::int64_t>(n.f);
+    default:
+        return Saturate<std::int64_t>(n.d);
     }
 }
 float ToFloat(const ScalarNode& n) {
     switch (n.kind) {
-    case Kind::Int: return static_cast<float>(n.i);
-    case Kind::Long: return static_cast<float>(n.l);
-    case Kind::Float: return n.f;
-    default: return NarrowToFloat(n.d);
+    case Kind::Int:
+        return static_cast<float>(n.i);
+    case Kind::Long:
+        return static_cast<float>(n.l);
+    case Kind::Float:
+        return n.f;
+    default:
+        return NarrowToFloat(n.d);
     }
 }
 double ToDouble(const ScalarNode& n) {
     switch (n.kind) {
-    case Kind::Int: return n.i;
-    case Kind::Long: return static_cast<double>(n.l);
-    case Kind::Float: return n.f;
-    default: return n.d;
+    case Kind::Int:
+        return n.i;
+    case Kind::Long:
+        return static_cast<double>(n.l);
+    case Kind::Float:
+        return n.f;
+    default:
+        return n.d;
     }
 }
 
 std::string NumberText(const ScalarNode& n) {
     switch (n.kind) {
-    case Kind::Int: return engine::NumberText::FormatInt(n.i);
-    case Kind::Long: return engine::NumberText::FormatInt(n.l);
-    case Kind::Float: return engine::NumberText::FormatFloat(n.f);
-    default: return engine::NumberText::FormatDouble(n.d);
+    case Kind::Int:
+        return engine::NumberText::FormatInt(n.i);
+    case Kind::Long:
+        return engine::NumberText::FormatInt(n.l);
+    case Kind::Float:
+        return engine::NumberText::FormatFloat(n.f);
+    default:
+        return engine::NumberText::FormatDouble(n.d);
     }
 }
 
 JRawValue RawOf(const Node& n) {
     switch (n.kind) {
-    case Kind::String: return AsStringNode(n).value;
-    case Kind::Bool: return AsScalarNode(n).b;
-    case Kind::Int: return AsScalarNode(n).i;
-    case Kind::Long: return AsScalarNode(n).l;
-    case Kind::Float: return AsScalarNode(n).f;
-    default: return AsScalarNode(n).d;
+    case Kind::String:
+        return AsStringNode(n).value;
+    case Kind::Bool:
+        return AsScalarNode(n).b;
+    case Kind::Int:
+        return AsScalarNode(n).i;
+    case Kind::Long:
+        return AsScalarNode(n).l;
+    case Kind::Float:
+        return AsScalarNode(n).f;
+    default:
+        return AsScalarNode(n).d;
     }
 }
 
-bool IsValueKind(Kind k) { return k >= Kind::Bool && k <= Kind::String; }
+bool IsValueKind(Kind k) {
+    return k >= Kind::Bool && k <= Kind::String;
+}
 
 std::string CultureText(const Node& n) {
     switch (n.kind) {
-    case Kind::String: return AsStringNode(n).value;
-    case Kind::Bool: return AsScalarNode(n).b ? "True" : "False";
-    default: return NumberText(AsScalarNode(n));
+    case Kind::String:
+        return AsStringNode(n).value;
+    case Kind::Bool:
+        return AsScalarNode(n).b ? "True" : "False";
+    default:
+        return NumberText(AsScalarNode(n));
     }
 }
 
 JToken CopyNode(const Node& n) {
     switch (n.kind) {
-    case Kind::None: return NewNone();
-    case Kind::Null: return NewNull();
-    case Kind::String: return NewString(AsStringNode(n).value);
+    case Kind::None:
+        return NewNone();
+    case Kind::Null:
+        return NewNull();
+    case Kind::String:
+        return NewString(AsStringNode(n).value);
     case Kind::Object: {
         JToken copy = NewObject();
         ObjectNode& target = AsObjectNode(*Access::Get(copy));
         const auto& members = AsObjectNode(n).members;
         target.members.reserve(members.size());
-        for (const auto& m : members) target.Store(m.Key, CopyNode(*Access::Get(m.Value)));
+        for (const auto& m : members)
+            target.Store(m.Key, CopyNode(*Access::Get(m.Value)));
         return copy;
     }
     case Kind::Array: {
@@ -232,7 +321,8 @@ JToken CopyNode(const Node& n) {
         auto& target = AsArrayNode(*Access::Get(copy)).items;
         const auto& items = AsArrayNode(n).items;
         target.reserve(items.size());
-        for (const auto& item : items) target.push_back(CopyNode(*Access::Get(item)));
+        for (const auto& item : items)
+            target.push_back(CopyNode(*Access::Get(item)));
         return copy;
     }
     default: {
@@ -246,13 +336,27 @@ JToken CopyNode(const Node& n) {
 void WriteNode(const Node& n, JsonWriter& writer) {
     switch (n.kind) {
     case Kind::None:
-    case Kind::Null: writer.Write(nullptr); break;
-    case Kind::String: writer.Write(std::string_view(AsStringNode(n).value)); break;
-    case Kind::Bool: writer.Write(AsScalarNode(n).b); break;
-    case Kind::Int: writer.Write(static_cast<int>(AsScalarNode(n).i)); break;
-    case Kind::Long: writer.Write(static_cast<long long>(AsScalarNode(n).l)); break;
-    case Kind::Float: writer.Write(AsScalarNode(n).f); break;
-    case Kind::Double: writer.Write(AsScalarNode(n).d); break;
+    case Kind::Null:
+        writer.Write(nullptr);
+        break;
+    case Kind::String:
+        writer.Write(std::string_view(AsStringNode(n).value));
+        break;
+    case Kind::Bool:
+        writer.Write(AsScalarNode(n).b);
+        break;
+    case Kind::Int:
+        writer.Write(static_cast<int>(AsScalarNode(n).i));
+        break;
+    case Kind::Long:
+        writer.Write(static_cast<long long>(AsScalarNode(n).l));
+        break;
+    case Kind::Float:
+        writer.Write(AsScalarNode(n).f);
+        break;
+    case Kind::Double:
+        writer.Write(AsScalarNode(n).d);
+        break;
     case Kind::Object:
         writer.WriteObjectStart();
         for (const auto& m : AsObjectNode(n).members) {
@@ -263,7 +367,8 @@ void WriteNode(const Node& n, JsonWriter& writer) {
         break;
     case Kind::Array:
         writer.WriteArrayStart();
-        for (const auto& item : AsArrayNode(n).items) WriteNode(*Access::Get(item), writer);
+        for (const auto& item : AsArrayNode(n).items)
+            WriteNode(*Access::Get(item), writer);
         writer.WriteArrayEnd();
         break;
     }
@@ -289,8 +394,7 @@ JToken::JToken(float value) : JToken(NewFloat(value)) {}
 JToken::JToken(double value) : JToken(NewDouble(value)) {}
 JToken::JToken(std::optional<bool> value) : JToken(value ? NewBool(*value) : NewNull()) {}
 JToken::JToken(std::optional<int> value) : JToken(value ? NewInt(*value) : NewNull()) {}
-JToken::JToken(std::optional<std::int64_t> value)
-    : JToken(value ? NewLong(*value) : NewNull()) {}
+JToken::JToken(std::optional<std::int64_t> value) : JToken(value ? NewLong(*value) : NewNull()) {}
 JToken::JToken(std::optional<float> value) : JToken(value ? NewFloat(*value) : NewNull()) {}
 JToken::JToken(std::optional<double> value) : JToken(value ? NewDouble(*value) : NewNull()) {}
 
@@ -309,14 +413,22 @@ detail::Node& JToken::Node() const {
 
 // --- identity -----------------------------------------------------------------------------
 
-const std::optional<std::string>& JToken::Name() const { return Node().name; }
-void JToken::SetName(std::optional<std::string> name) const { Node().name = std::move(name); }
-JType JToken::Type() const { return TypeOf(Node().kind); }
+const std::optional<std::string>& JToken::Name() const {
+    return Node().name;
+}
+void JToken::SetName(std::optional<std::string> name) const {
+    Node().name = std::move(name);
+}
+JType JToken::Type() const {
+    return TypeOf(Node().kind);
+}
 bool JToken::IsValid() const {
     Kind k = Node().kind;
     return k != Kind::None && k != Kind::Null;
 }
-bool JToken::IsValue() const { return IsValueKind(Node().kind); }
+bool JToken::IsValue() const {
+    return IsValueKind(Node().kind);
+}
 
 // --- indexers -----------------------------------------------------------------------------
 
@@ -568,9 +680,13 @@ JCollection JToken::AsCollection() const {
 
 // --- copy, text, equality -----------------------------------------------------------------
 
-JToken JToken::Copy() const { return CopyNode(Node()); }
+JToken JToken::Copy() const {
+    return CopyNode(Node());
+}
 
-void JToken::Write(JsonWriter& writer) const { WriteNode(Node(), writer); }
+void JToken::Write(JsonWriter& writer) const {
+    WriteNode(Node(), writer);
+}
 
 std::string JToken::ToString() const {
     auto& n = Node();
@@ -598,14 +714,22 @@ bool JToken::Equals(const JToken& other) const {
     if (a.kind != b.kind) return false;
     switch (a.kind) {
     case Kind::None:
-    case Kind::Null: return true;
-    case Kind::String: return AsStringNode(a).value == AsStringNode(b).value;
-    case Kind::Bool: return AsScalarNode(a).b == AsScalarNode(b).b;
-    case Kind::Int: return AsScalarNode(a).i == AsScalarNode(b).i;
-    case Kind::Long: return AsScalarNode(a).l == AsScalarNode(b).l;
-    case Kind::Float: return AsScalarNode(a).f == AsScalarNode(b).f;
-    case Kind::Double: return AsScalarNode(a).d == AsScalarNode(b).d;
-    default: return &a == &b;
+    case Kind::Null:
+        return true;
+    case Kind::String:
+        return AsStringNode(a).value == AsStringNode(b).value;
+    case Kind::Bool:
+        return AsScalarNode(a).b == AsScalarNode(b).b;
+    case Kind::Int:
+        return AsScalarNode(a).i == AsScalarNode(b).i;
+    case Kind::Long:
+        return AsScalarNode(a).l == AsScalarNode(b).l;
+    case Kind::Float:
+        return AsScalarNode(a).f == AsScalarNode(b).f;
+    case Kind::Double:
+        return AsScalarNode(a).d == AsScalarNode(b).d;
+    default:
+        return &a == &b;
     }
 }
 
@@ -613,14 +737,22 @@ std::size_t JToken::GetHashCode() const {
     auto& n = Node();
     switch (n.kind) {
     case Kind::None:
-    case Kind::Null: return 0;
-    case Kind::String: return std::hash<std::string>{}(AsStringNode(n).value);
-    case Kind::Bool: return std::hash<bool>{}(AsScalarNode(n).b);
-    case Kind::Int: return std::hash<std::int32_t>{}(AsScalarNode(n).i);
-    case Kind::Long: return std::hash<std::int64_t>{}(AsScalarNode(n).l);
-    case Kind::Float: return std::hash<float>{}(AsScalarNode(n).f);
-    case Kind::Double: return std::hash<double>{}(AsScalarNode(n).d);
-    default: return std::hash<const void*>{}(&n);
+    case Kind::Null:
+        return 0;
+    case Kind::String:
+        return std::hash<std::string>{}(AsStringNode(n).value);
+    case Kind::Bool:
+        return std::hash<bool>{}(AsScalarNode(n).b);
+    case Kind::Int:
+        return std::hash<std::int32_t>{}(AsScalarNode(n).i);
+    case Kind::Long:
+        return std::hash<std::int64_t>{}(AsScalarNode(n).l);
+    case Kind::Float:
+        return std::hash<float>{}(AsScalarNode(n).f);
+    case Kind::Double:
+        return std::hash<double>{}(AsScalarNode(n).d);
+    default:
+        return std::hash<const void*>{}(&n);
     }
 }
 
@@ -642,22 +774,42 @@ JValue::JValue(long value) : JToken(value) {}
 JValue::JValue(long long value) : JToken(value) {}
 JValue::JValue(float value) : JToken(value) {}
 JValue::JValue(double value) : JToken(value) {}
-JRawValue JValue::Value() const { return RawOf(Node()); }
+JRawValue JValue::Value() const {
+    return RawOf(Node());
+}
 
-std::string JString::Value() const { return AsStringNode(Node()).value; }
-bool JBool::Value() const { return AsScalarNode(Node()).b; }
-std::int32_t JInt::Value() const { return AsScalarNode(Node()).i; }
-std::int64_t JLong::Value() const { return AsScalarNode(Node()).l; }
-float JFloat::Value() const { return AsScalarNode(Node()).f; }
-double JDouble::Value() const { return AsScalarNode(Node()).d; }
+std::string JString::Value() const {
+    return AsStringNode(Node()).value;
+}
+bool JBool::Value() const {
+    return AsScalarNode(Node()).b;
+}
+std::int32_t JInt::Value() const {
+    return AsScalarNode(Node()).i;
+}
+std::int64_t JLong::Value() const {
+    return AsScalarNode(Node()).l;
+}
+float JFloat::Value() const {
+    return AsScalarNode(Node()).f;
+}
+double JDouble::Value() const {
+    return AsScalarNode(Node()).d;
+}
 
-JNull JNull::New() { return Access::Share<JNull>(Access::Get(NewNull())); }
+JNull JNull::New() {
+    return Access::Share<JNull>(Access::Get(NewNull()));
+}
 JNull JNull::New(std::string name) {
     JNull token = New();
     token.SetName(std::move(name));
     return token;
 }
-JNone JNone::New() { return Access::Share<JNone>(Access::Get(NewNone())); }
-JNone JNone::New(std::string name) { return Access::Share<JNone>(Access::Get(NewNone(name))); }
+JNone JNone::New() {
+    return Access::Share<JNone>(Access::Get(NewNone()));
+}
+JNone JNone::New(std::string name) {
+    return Access::Share<JNone>(Access::Get(NewNone(name)));
+}
 
 } // namespace KPlugin::Data::Json

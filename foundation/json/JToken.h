@@ -32,7 +32,18 @@ using JRawValue = std::variant<std::string, bool, std::int32_t, std::int64_t, fl
 namespace detail {
 
 // The concrete class of a node; the handle types check it on every conversion.
-enum class Kind : std::uint8_t { None, Null, Bool, Int, Long, Float, Double, String, Object, Array };
+enum class Kind : std::uint8_t {
+    None,
+    Null,
+    Bool,
+    Int,
+    Long,
+    Float,
+    Double,
+    String,
+    Object,
+    Array
+};
 
 // Common head of every node. Reference counts are plain integers: nodes belong to the main
 // thread, like everything else that touches them.
@@ -96,8 +107,8 @@ public:
     JToken(std::optional<double> value);
     // Pointers other than text would silently become bool.
     template <class T>
-        requires(!std::same_as<std::remove_cv_t<T>, char>)
-    JToken(T*) = delete;
+    requires(!std::same_as<std::remove_cv_t<T>, char>) JToken(T*)
+    = delete;
 
     // Reads the first value of `json`, which must be an object or an array; gives no node for
     // an empty text, white space or comments only. Throws JsonException on malformed text.

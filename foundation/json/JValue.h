@@ -31,8 +31,8 @@ public:
     JValue(float value);
     JValue(double value);
     template <class T>
-        requires(!std::same_as<std::remove_cv_t<T>, char>)
-    JValue(T*) = delete;
+    requires(!std::same_as<std::remove_cv_t<T>, char>) JValue(T*)
+    = delete;
 
     JRawValue Value() const;
 };

@@ -33,12 +33,18 @@ std::string EncodeUtf8(char32_t c) {
 
 std::string TokenText(ParserToken token) {
     switch (token) {
-    case ParserToken::Number: return "Number";
-    case ParserToken::True: return "True";
-    case ParserToken::False: return "False";
-    case ParserToken::Null: return "Null";
-    case ParserToken::CharSeq: return "CharSeq";
-    default: return std::to_string(static_cast<int>(token));
+    case ParserToken::Number:
+        return "Number";
+    case ParserToken::True:
+        return "True";
+    case ParserToken::False:
+        return "False";
+    case ParserToken::Null:
+        return "Null";
+    case ParserToken::CharSeq:
+        return "CharSeq";
+    default:
+        return std::to_string(static_cast<int>(token));
     }
 }
 
@@ -77,8 +83,8 @@ JIndexOutOfRangeException::JIndexOutOfRangeException(std::string message)
     : JsonException(std::move(message)) {}
 
 JIndexOutOfRangeException::JIndexOutOfRangeException(const JArray& array, long long position)
-    : JsonException("Index " + std::to_string(position) + " out of array range! (count=" +
-                    std::to_string(array.Count()) + ",name=\"" + array.Name().value_or("") +
-                    "\")") {}
+    : JsonException("Index " + std::to_string(position) +
+                    " out of array range! (count=" + std::to_string(array.Count()) + ",name=\"" +
+                    array.Name().value_or("") + "\")") {}
 
 } // namespace KPlugin::Data::Json

@@ -53,14 +53,30 @@ struct ArrayNode : Node {
     std::vector<JToken> items;
 };
 
-inline StringNode& AsStringNode(Node& n) { return static_cast<StringNode&>(n); }
-inline const StringNode& AsStringNode(const Node& n) { return static_cast<const StringNode&>(n); }
-inline ScalarNode& AsScalarNode(Node& n) { return static_cast<ScalarNode&>(n); }
-inline const ScalarNode& AsScalarNode(const Node& n) { return static_cast<const ScalarNode&>(n); }
-inline ObjectNode& AsObjectNode(Node& n) { return static_cast<ObjectNode&>(n); }
-inline const ObjectNode& AsObjectNode(const Node& n) { return static_cast<const ObjectNode&>(n); }
-inline ArrayNode& AsArrayNode(Node& n) { return static_cast<ArrayNode&>(n); }
-inline const ArrayNode& AsArrayNode(const Node& n) { return static_cast<const ArrayNode&>(n); }
+inline StringNode& AsStringNode(Node& n) {
+    return static_cast<StringNode&>(n);
+}
+inline const StringNode& AsStringNode(const Node& n) {
+    return static_cast<const StringNode&>(n);
+}
+inline ScalarNode& AsScalarNode(Node& n) {
+    return static_cast<ScalarNode&>(n);
+}
+inline const ScalarNode& AsScalarNode(const Node& n) {
+    return static_cast<const ScalarNode&>(n);
+}
+inline ObjectNode& AsObjectNode(Node& n) {
+    return static_cast<ObjectNode&>(n);
+}
+inline const ObjectNode& AsObjectNode(const Node& n) {
+    return static_cast<const ObjectNode&>(n);
+}
+inline ArrayNode& AsArrayNode(Node& n) {
+    return static_cast<ArrayNode&>(n);
+}
+inline const ArrayNode& AsArrayNode(const Node& n) {
+    return static_cast<const ArrayNode&>(n);
+}
 
 // Fresh nodes, owned by the returned handle.
 JToken NewNone(std::optional<std::string> name = std::nullopt);
@@ -76,8 +92,10 @@ JToken NewArray();
 
 // Sets the name without reallocating when the old one has room.
 inline void SetName(Node& node, std::string_view name) {
-    if (node.name) node.name->assign(name);
-    else node.name.emplace(name);
+    if (node.name)
+        node.name->assign(name);
+    else
+        node.name.emplace(name);
 }
 
 JType TypeOf(Kind kind);

@@ -63,9 +63,11 @@ struct ParseTable {
     void Add(Symbol nonterminal, std::initializer_list<Symbol> on,
              std::initializer_list<Symbol> production) {
         Production p;
-        for (Symbol s : production) p.symbols[p.length++] = s;
+        for (Symbol s : production)
+            p.symbols[p.length++] = s;
         productions[count++] = p;
-        for (Symbol t : on) entry[nonterminal - TerminalCount][t] = count;
+        for (Symbol t : on)
+            entry[nonterminal - TerminalCount][t] = count;
     }
 
     ParseTable() {
@@ -101,19 +103,32 @@ const ParseTable& GetParseTable() {
 
 std::uint8_t TerminalOf(int lexerToken) {
     switch (lexerToken) {
-    case '"': return SQuote;
-    case ',': return SComma;
-    case ':': return SColon;
-    case '[': return SOpenBracket;
-    case ']': return SCloseBracket;
-    case '{': return SOpenBrace;
-    case '}': return SCloseBrace;
-    case static_cast<int>(ParserToken::Number): return SNumber;
-    case static_cast<int>(ParserToken::True): return STrue;
-    case static_cast<int>(ParserToken::False): return SFalse;
-    case static_cast<int>(ParserToken::Null): return SNull;
-    case static_cast<int>(ParserToken::CharSeq): return SCharSeq;
-    default: return SOther;
+    case '"':
+        return SQuote;
+    case ',':
+        return SComma;
+    case ':':
+        return SColon;
+    case '[':
+        return SOpenBracket;
+    case ']':
+        return SCloseBracket;
+    case '{':
+        return SOpenBrace;
+    case '}':
+        return SCloseBrace;
+    case static_cast<int>(ParserToken::Number):
+        return SNumber;
+    case static_cast<int>(ParserToken::True):
+        return STrue;
+    case static_cast<int>(ParserToken::False):
+        return SFalse;
+    case static_cast<int>(ParserToken::Null):
+        return SNull;
+    case static_cast<int>(ParserToken::CharSeq):
+        return SCharSeq;
+    default:
+        return SOther;
     }
 }
 
@@ -135,7 +150,8 @@ long long LeadingExponent(std::string_view t) {
         long long zeros = 0;
         for (++i; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
             if (!found) {
-                if (t[i] == '0') ++zeros;
+                if (t[i] == '0')
+                    ++zeros;
                 else {
                     found = true;
                     lead = -(zeros + 1);
@@ -148,7 +164,8 @@ long long LeadingExponent(std::string_view t) {
         bool negative = false;
         if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
         long long exponent = 0;
-        for (; i < t.size(); ++i) exponent = std::min(exponent * 10 + (t[i] - '0'), 1000000LL);
+        for (; i < t.size(); ++i)
+            exponent = std::min(exponent * 10 + (t[i] - '0'), 1000000LL);
         lead += negative ? -exponent : exponent;
     }
     return lead;
@@ -164,7 +181,9 @@ JsonReader::JsonReader(std::string_view json) : owned_(json), lexer_(owned_) {
     ResetStack();
 }
 
-JsonReader::JsonReader(std::string_view json, ViewTag) : lexer_(json) { ResetStack(); }
+JsonReader::JsonReader(std::string_view json, ViewTag) : lexer_(json) {
+    ResetStack();
+}
 
 namespace {
 std::string ReadAll(std::istream& source) {
@@ -227,7 +246,8 @@ bool JsonReader::Read() {
                 symbol >= TerminalCount ? table.entry[symbol - TerminalCount][currentInput_] : 0;
             if (entry == 0) throw JsonException(static_cast<ParserToken>(lexer_.Token()));
             const Production& p = table.productions[entry - 1];
-            for (int i = p.length - 1; i >= 0; --i) stack_[++top_] = p.symbols[i];
+            for (int i = p.length - 1; i >= 0; --i)
+                stack_[++top_] = p.symbols[i];
             continue;
         }
         if (!FetchToken()) {
@@ -264,7 +284,9 @@ void JsonReader::Process(int symbol) {
         // Stays valid until the next CharSeq, which only a later Read can lex.
         text_ = lexer_.StringValue();
         break;
-    case SPair: token_ = JsonToken::PropertyName; break;
+    case SPair:
+        token_ = JsonToken::PropertyName;
+        break;
     case STrue:
     case SFalse:
         token_ = JsonToken::Boolean;
@@ -279,7 +301,8 @@ void JsonReader::Process(int symbol) {
         ClassifyNumber(lexer_.StringValue());
         parserReturn_ = true;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -301,9 +324,8 @@ void JsonReader::ClassifyNumber(std::string_view text) {
         }
         double d = 0;
         auto [dp, de] = std::from_chars(begin, end, d);
-        const bool belowFloat = de == std::errc()
-                                    ? std::fabs(d) < std::numeric_limits<float>::min()
-                                    : LeadingExponent(text) < 0;
+        const bool belowFloat = de == std::errc() ? std::fabs(d) < std::numeric_limits<float>::min()
+                                                  : LeadingExponent(text) < 0;
         if (belowFloat) {
             // Underflow is no failure: the value rounds to a subnormal float or to zero.
             token_ = JsonToken::Float;
@@ -340,15 +362,21 @@ void JsonReader::ClassifyNumber(std::string_view text) {
 JsonReader::ValueType JsonReader::Value() const {
     switch (token_) {
     case JsonToken::String:
-    case JsonToken::PropertyName: return std::string(text_);
-    case JsonToken::Boolean: return bool_;
-    case JsonToken::Int: return static_cast<std::int32_t>(integer_);
+    case JsonToken::PropertyName:
+        return std::string(text_);
+    case JsonToken::Boolean:
+        return bool_;
+    case JsonToken::Int:
+        return static_cast<std::int32_t>(integer_);
     case JsonToken::Long:
         if (unsigned_) return static_cast<std::uint64_t>(integer_);
         return integer_;
-    case JsonToken::Float: return static_cast<float>(floating_);
-    case JsonToken::Double: return floating_;
-    default: return std::monostate{};
+    case JsonToken::Float:
+        return static_cast<float>(floating_);
+    case JsonToken::Double:
+        return floating_;
+    default:
+        return std::monostate{};
     }
 }
 
@@ -409,23 +437,34 @@ private:
 
     static JToken Convert(const JsonReader& reader) {
         switch (reader.token_) {
-        case JsonToken::ObjectStart: return detail::NewObject();
-        case JsonToken::ArrayStart: return detail::NewArray();
-        case JsonToken::String: return detail::NewString(std::string(reader.text_));
-        case JsonToken::Boolean: return detail::NewBool(reader.bool_);
-        case JsonToken::Null: return detail::NewNull();
-        case JsonToken::Int: return detail::NewInt(static_cast<std::int32_t>(reader.integer_));
+        case JsonToken::ObjectStart:
+            return detail::NewObject();
+        case JsonToken::ArrayStart:
+            return detail::NewArray();
+        case JsonToken::String:
+            return detail::NewString(std::string(reader.text_));
+        case JsonToken::Boolean:
+            return detail::NewBool(reader.bool_);
+        case JsonToken::Null:
+            return detail::NewNull();
+        case JsonToken::Int:
+            return detail::NewInt(static_cast<std::int32_t>(reader.integer_));
         case JsonToken::Long:
             // An integer from 2^63 up fits no node type.
             if (reader.unsigned_) throw std::bad_cast();
             return detail::NewLong(reader.integer_);
-        case JsonToken::Float: return detail::NewFloat(static_cast<float>(reader.floating_));
-        case JsonToken::Double: return detail::NewDouble(reader.floating_);
-        default: return JToken();
+        case JsonToken::Float:
+            return detail::NewFloat(static_cast<float>(reader.floating_));
+        case JsonToken::Double:
+            return detail::NewDouble(reader.floating_);
+        default:
+            return JToken();
         }
     }
 };
 
-JToken JToken::Parse(std::string_view json) { return TreeBuilder::Build(json); }
+JToken JToken::Parse(std::string_view json) {
+    return TreeBuilder::Build(json);
+}
 
 } // namespace KPlugin::Data::Json

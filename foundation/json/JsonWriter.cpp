@@ -17,7 +17,8 @@ namespace {
 struct EscapeTable {
     std::array<char, 256> kind{};
     EscapeTable() {
-        for (int c = 0; c < 256; ++c) kind[c] = c < 32 || c == 127 ? 'u' : c >= 128 ? '8' : 0;
+        for (int c = 0; c < 256; ++c)
+            kind[c] = c < 32 || c == 127 ? 'u' : c >= 128 ? '8' : 0;
         kind['\b'] = 'b';
         kind['\t'] = 't';
         kind['\n'] = 'n';
@@ -66,7 +67,11 @@ std::size_t DecodeUtf8(const unsigned char* p, std::size_t left, std::uint32_t& 
 }
 
 void AppendUnitEscape(std::string& out, std::uint32_t unit) {
-    char e[6] = {'\\', 'u', Hex[(unit >> 12) & 0xF], Hex[(unit >> 8) & 0xF], Hex[(unit >> 4) & 0xF],
+    char e[6] = {'\\',
+                 'u',
+                 Hex[(unit >> 12) & 0xF],
+                 Hex[(unit >> 8) & 0xF],
+                 Hex[(unit >> 4) & 0xF],
                  Hex[unit & 0xF]};
     out.append(e, 6);
 }
@@ -78,7 +83,8 @@ void EscapeInto(std::string& out, std::string_view text) {
     std::size_t i = 0;
     while (i < n) {
         std::size_t run = i;
-        while (run < n && kind[p[run]] == 0) ++run;
+        while (run < n && kind[p[run]] == 0)
+            ++run;
         out.append(text.data() + i, run - i);
         i = run;
         if (i >= n) break;
@@ -113,11 +119,17 @@ void EscapeInto(std::string& out, std::string_view text) {
 
 } // namespace
 
-JsonWriter::JsonWriter() : out_(&own_) { contexts_.emplace_back(); }
+JsonWriter::JsonWriter() : out_(&own_) {
+    contexts_.emplace_back();
+}
 
-JsonWriter::JsonWriter(std::string& builder) : out_(&builder) { contexts_.emplace_back(); }
+JsonWriter::JsonWriter(std::string& builder) : out_(&builder) {
+    contexts_.emplace_back();
+}
 
-JsonWriter::JsonWriter(std::ostream& sink) : sink_(&sink) { contexts_.emplace_back(); }
+JsonWriter::JsonWriter(std::ostream& sink) : sink_(&sink) {
+    contexts_.emplace_back();
+}
 
 void JsonWriter::SetIndentValue(int value) {
     indentation_ = indentValue_ == 0 ? 0 : indentation_ / indentValue_ * value;
@@ -158,11 +170,15 @@ void JsonWriter::Count() {
 void JsonWriter::Put(std::string_view text) {
     if (text.empty()) return;
     wroteAny_ = true;
-    if (out_) out_->append(text);
-    else sink_->write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (out_)
+        out_->append(text);
+    else
+        sink_->write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
-void JsonWriter::Put(char c) { Put(std::string_view(&c, 1)); }
+void JsonWriter::Put(char c) {
+    Put(std::string_view(&c, 1));
+}
 
 void JsonWriter::LineStart(bool comma) {
     const WriterContext& ctx = contexts_.back();
@@ -173,8 +189,10 @@ void JsonWriter::LineStart(bool comma) {
 
 void JsonWriter::PutIndent() {
     if (!prettyPrint_ || contexts_.back().ExpectingValue || indentation_ <= 0) return;
-    if (out_) out_->append(static_cast<std::size_t>(indentation_), '\t');
-    else Put(std::string(static_cast<std::size_t>(indentation_), '\t'));
+    if (out_)
+        out_->append(static_cast<std::size_t>(indentation_), '\t');
+    else
+        Put(std::string(static_cast<std::size_t>(indentation_), '\t'));
     wroteAny_ = true;
 }
 
@@ -198,17 +216,27 @@ void JsonWriter::CloseContainer(bool isObject) {
     LineStart(false);
     // Without validation the sequence may close more than it opened; the root stays.
     if (contexts_.size() > 1) contexts_.pop_back();
-    if (contexts_.size() == 1) hasReachedEnd_ = true;
-    else contexts_.back().ExpectingValue = false;
+    if (contexts_.size() == 1)
+        hasReachedEnd_ = true;
+    else
+        contexts_.back().ExpectingValue = false;
     if (prettyPrint_) indentation_ -= indentValue_;
     PutIndent();
     Put(isObject ? '}' : ']');
 }
 
-void JsonWriter::WriteObjectStart() { OpenContainer(true); }
-void JsonWriter::WriteObjectEnd() { CloseContainer(true); }
-void JsonWriter::WriteArrayStart() { OpenContainer(false); }
-void JsonWriter::WriteArrayEnd() { CloseContainer(false); }
+void JsonWriter::WriteObjectStart() {
+    OpenContainer(true);
+}
+void JsonWriter::WriteObjectEnd() {
+    CloseContainer(true);
+}
+void JsonWriter::WriteArrayStart() {
+    OpenContainer(false);
+}
+void JsonWriter::WriteArrayEnd() {
+    CloseContainer(false);
+}
 
 void JsonWriter::WritePropertyName(std::string_view name) {
     Check(Condition::Property);
@@ -289,8 +317,12 @@ std::string_view FloatingText(std::array<char, 48>& buffer, F value, int precisi
 }
 } // namespace
 
-void JsonWriter::Write(int value) { Write(static_cast<long long>(value)); }
-void JsonWriter::Write(long value) { Write(static_cast<long long>(value)); }
+void JsonWriter::Write(int value) {
+    Write(static_cast<long long>(value));
+}
+void JsonWriter::Write(long value) {
+    Write(static_cast<long long>(value));
+}
 
 void JsonWriter::Write(long long value) {
     Check(Condition::Value);
@@ -299,7 +331,9 @@ void JsonWriter::Write(long long value) {
     PutValue(IntegerText(buffer, value));
 }
 
-void JsonWriter::Write(unsigned long value) { Write(static_cast<unsigned long long>(value)); }
+void JsonWriter::Write(unsigned long value) {
+    Write(static_cast<unsigned long long>(value));
+}
 
 void JsonWriter::Write(unsigned long long value) {
     Check(Condition::Value);
@@ -333,8 +367,10 @@ void JsonWriter::Write(std::string_view text) {
 }
 
 void JsonWriter::Write(const char* text) {
-    if (text) Write(std::string_view(text));
-    else Write(nullptr);
+    if (text)
+        Write(std::string_view(text));
+    else
+        Write(nullptr);
 }
 
 void JsonWriter::Write(std::nullptr_t) {
@@ -350,6 +386,8 @@ void JsonWriter::Reset() {
     own_.clear();
 }
 
-std::string JsonWriter::ToString() const { return out_ == &own_ ? own_ : std::string(); }
+std::string JsonWriter::ToString() const {
+    return out_ == &own_ ? own_ : std::string();
+}
 
 } // namespace KPlugin::Data::Json

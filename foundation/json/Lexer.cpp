@@ -52,9 +52,9 @@ enum Action : std::uint8_t {
     AReturn,         // consume; the token is the state's
     AReturnPushBack, // the token is the state's; the character is read again
     AEnd,
-    AEscape,         // remember the string state, go to 21
-    AEscapedChar,    // append the escaped character, back to the string state
-    AUnicodeEscape,  // states 21 'u' and 22: four hexadecimal digits
+    AEscape,        // remember the string state, go to 21
+    AEscapedChar,   // append the escaped character, back to the string state
+    AUnicodeEscape, // states 21 'u' and 22: four hexadecimal digits
     AOpenSingleQuote,
     ACloseSingleQuote,
     AOpenComment,
@@ -78,7 +78,8 @@ struct Tables {
 
     Tables() {
         cls.fill(COther);
-        for (int c : {' ', '\t', '\v', '\f', '\r'}) cls[static_cast<std::uint8_t>(c)] = CSpace;
+        for (int c : {' ', '\t', '\v', '\f', '\r'})
+            cls[static_cast<std::uint8_t>(c)] = CSpace;
         cls['\n'] = CLineFeed;
         cls['"'] = CDoubleQuote;
         cls['\''] = CSingleQuote;
@@ -91,7 +92,8 @@ struct Tables {
         cls['-'] = CMinus;
         cls['+'] = CPlus;
         cls['0'] = CZero;
-        for (int c = '1'; c <= '9'; ++c) cls[c] = CDigit;
+        for (int c = '1'; c <= '9'; ++c)
+            cls[c] = CDigit;
         cls['.'] = CPoint;
         cls['E'] = CUpperE;
         cls['e'] = CLowerE;
@@ -109,10 +111,12 @@ struct Tables {
         cls['*'] = CStar;
 
         auto set = [this](int state, std::initializer_list<Class> classes, Action a, int next) {
-            for (Class c : classes) tr[state][c] = {a, static_cast<std::uint8_t>(next)};
+            for (Class c : classes)
+                tr[state][c] = {a, static_cast<std::uint8_t>(next)};
         };
         auto all = [this](int state, Action a, int next) {
-            for (auto& t : tr[state]) t = {a, static_cast<std::uint8_t>(next)};
+            for (auto& t : tr[state])
+                t = {a, static_cast<std::uint8_t>(next)};
         };
         const auto digits = {CZero, CDigit};
         const auto white = {CSpace, CLineFeed};
@@ -177,11 +181,13 @@ struct Tables {
         returns[19] = static_cast<int>(ParserToken::CharSeq);
         set(20, {CDoubleQuote}, AReturnChar, 1);
 
-        set(21, {CDoubleQuote, CSingleQuote, CSlash, CBackslash, CLetterB, CLetterF, CLetterN,
-                 CLetterR, CLetterT},
+        set(21,
+            {CDoubleQuote, CSingleQuote, CSlash, CBackslash, CLetterB, CLetterF, CLetterN, CLetterR,
+             CLetterT},
             AEscapedChar, 0);
         set(21, {CLetterU}, AUnicodeEscape, 0);
-        for (int c : {'"', '\'', '/', '\\'}) escaped[c] = static_cast<char>(c);
+        for (int c : {'"', '\'', '/', '\\'})
+            escaped[c] = static_cast<char>(c);
         escaped['b'] = '\b';
         escaped['f'] = '\f';
         escaped['n'] = '\n';
@@ -274,26 +280,32 @@ bool Lexer::NextToken() {
             ++pos;
             state = tr.next;
             const auto& stays = t.stays[state];
-            while (pos < n && stays[static_cast<std::uint8_t>(s[pos])]) ++pos;
+            while (pos < n && stays[static_cast<std::uint8_t>(s[pos])])
+                ++pos;
             continue;
         }
         case AAppend: {
             const std::size_t begin = pos++;
             state = tr.next;
             const auto& stays = t.stays[state];
-            while (pos < n && stays[static_cast<std::uint8_t>(s[pos])]) ++pos;
+            while (pos < n && stays[static_cast<std::uint8_t>(s[pos])])
+                ++pos;
             AppendSource(begin, pos);
             continue;
         }
-        case AReturnChar: return finish(static_cast<std::uint8_t>(s[pos]), pos + 1, tr.next);
-        case AReturn: return finish(t.returns[state], pos + 1, tr.next);
-        case AReturnPushBack: return finish(t.returns[state], pos, tr.next);
+        case AReturnChar:
+            return finish(static_cast<std::uint8_t>(s[pos]), pos + 1, tr.next);
+        case AReturn:
+            return finish(t.returns[state], pos + 1, tr.next);
+        case AReturnPushBack:
+            return finish(t.returns[state], pos, tr.next);
         case AEnd:
             pos_ = pos;
             state_ = state;
             endOfInput_ = true;
             return false;
-        case AError: Fail(pos);
+        case AError:
+            Fail(pos);
         case AEscape:
             returnState_ = state;
             ++pos;
@@ -326,7 +338,8 @@ bool Lexer::NextToken() {
         case AOpenSingleQuote:
             if (!allowSingleQuotedStrings_) Fail(pos);
             return finish('"', pos + 1, tr.next);
-        case ACloseSingleQuote: return finish('"', pos + 1, tr.next);
+        case ACloseSingleQuote:
+            return finish('"', pos + 1, tr.next);
         case AOpenComment:
             if (!allowComments_) Fail(pos);
             ++pos;

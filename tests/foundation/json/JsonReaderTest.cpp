@@ -72,7 +72,8 @@ TEST(JsonReader, RefusesNestingBeyondTheLimitAtAnyDepthOfInput) {
     EXPECT_EQ(ParseError(std::string(200000, '[')),
               "Nesting is deeper than 512 arrays and objects");
     std::string members;
-    for (int i = 0; i < 100000; ++i) members += "{\"a\":";
+    for (int i = 0; i < 100000; ++i)
+        members += "{\"a\":";
     EXPECT_EQ(ParseError(members), "Nesting is deeper than 512 arrays and objects");
 }
 
@@ -166,17 +167,19 @@ TEST_P(ReaderStrings, DecodeToUtf8) {
     EXPECT_EQ(a[0].AsString(), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Escapes, ReaderStrings,
-    testing::Values(StringCase{R"("caf\u00e9")", "café"}, StringCase{R"("\u4E2D")", "中"},
-                    StringCase{R"("\uD83D\uDE00!")", "\U0001F600!"},
-                    StringCase{R"("\b\f\n\r\t\\\"")", "\b\f\n\r\t\\\""},
-                    StringCase{"\"raw é 中 \t\"", "raw é 中 \t"},
-                    // Lone halves of a surrogate pair have no UTF-8 form.
-                    StringCase{R"("a\uD83Db")", "a\xEF\xBF\xBD" "b"},
-                    StringCase{R"("\uDE00")", "\xEF\xBF\xBD"},
-                    StringCase{R"("\uD83D\u0041")", "\xEF\xBF\xBD" "A"},
-                    StringCase{R"("")", ""}));
+INSTANTIATE_TEST_SUITE_P(Escapes, ReaderStrings,
+                         testing::Values(StringCase{R"("caf\u00e9")", "café"},
+                                         StringCase{R"("\u4E2D")", "中"},
+                                         StringCase{R"("\uD83D\uDE00!")", "\U0001F600!"},
+                                         StringCase{R"("\b\f\n\r\t\\\"")", "\b\f\n\r\t\\\""},
+                                         StringCase{"\"raw é 中 \t\"", "raw é 中 \t"},
+                                         // Lone halves of a surrogate pair have no UTF-8 form.
+                                         StringCase{R"("a\uD83Db")", "a\xEF\xBF\xBD"
+                                                                     "b"},
+                                         StringCase{R"("\uDE00")", "\xEF\xBF\xBD"},
+                                         StringCase{R"("\uD83D\u0041")", "\xEF\xBF\xBD"
+                                                                         "A"},
+                                         StringCase{R"("")", ""}));
 
 TEST(JsonReader, StreamsTokensWithTheirValues) {
     std::istringstream source(R"({"k":[true,null,"s",-3]})");

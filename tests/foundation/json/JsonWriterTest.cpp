@@ -34,11 +34,11 @@ TEST(JsonWriter, IndentsEmptyContainersAtTheirOwnLevel) {
 TEST(JsonWriter, EscapesEverythingOutsidePrintableAscii) {
     JObject o = JObject::New();
     o.Add("s", "line\nquote\"é中/\\\t\x01\x7F\U0001F600");
-    EXPECT_EQ(o.ToString(),
-              R"({"s":"line\nquote\"\u00E9\u4E2D/\\\t\u0001\u007F\uD83D\uDE00"})");
+    EXPECT_EQ(o.ToString(), R"({"s":"line\nquote\"\u00E9\u4E2D/\\\t\u0001\u007F\uD83D\uDE00"})");
     // Bytes that are not UTF-8 still give ASCII output.
     JArray bad = JArray::New();
-    bad.Add(std::string("a\xFF" "b\xC3"));
+    bad.Add(std::string("a\xFF"
+                        "b\xC3"));
     EXPECT_EQ(bad.ToString(), R"(["a\uFFFDb\uFFFD"])");
 }
 
@@ -59,23 +59,22 @@ TEST_P(WriterNumbers, UseTheGeneralFormatWithAPoint) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, WriterNumbers,
-    testing::Values(NumberCase{[](JsonWriter& w) { w.Write(1.0f); }, "1.0"},
-                    NumberCase{[](JsonWriter& w) { w.Write(2.5f); }, "2.5"},
-                    NumberCase{[](JsonWriter& w) { w.Write(3.0f); }, "3.0"},
-                    NumberCase{[](JsonWriter& w) { w.Write(0.1f); }, "0.1"},
-                    NumberCase{[](JsonWriter& w) { w.Write(12345678.0f); }, "1.234568E+07"},
-                    NumberCase{[](JsonWriter& w) { w.Write(0.00001f); }, "1E-05"},
-                    NumberCase{[](JsonWriter& w) { w.Write(100.0); }, "100.0"},
-                    NumberCase{[](JsonWriter& w) { w.Write(1e20); }, "1E+20"},
-                    NumberCase{[](JsonWriter& w) { w.Write(0.1); }, "0.1"},
-                    NumberCase{[](JsonWriter& w) { w.Write(-0.0); }, "0.0"},
-                    NumberCase{[](JsonWriter& w) { w.Write(1.0 / 3); }, "0.333333333333333"},
-                    NumberCase{[](JsonWriter& w) { w.Write(-7L); }, "-7"},
-                    NumberCase{[](JsonWriter& w) { w.Write(18446744073709551615ULL); },
-                               "18446744073709551615"},
-                    NumberCase{[](JsonWriter& w) { w.Write(true); }, "true"},
-                    NumberCase{[](JsonWriter& w) { w.Write(static_cast<const char*>(nullptr)); },
-                               "null"}));
+    testing::Values(
+        NumberCase{[](JsonWriter& w) { w.Write(1.0f); }, "1.0"},
+        NumberCase{[](JsonWriter& w) { w.Write(2.5f); }, "2.5"},
+        NumberCase{[](JsonWriter& w) { w.Write(3.0f); }, "3.0"},
+        NumberCase{[](JsonWriter& w) { w.Write(0.1f); }, "0.1"},
+        NumberCase{[](JsonWriter& w) { w.Write(12345678.0f); }, "1.234568E+07"},
+        NumberCase{[](JsonWriter& w) { w.Write(0.00001f); }, "1E-05"},
+        NumberCase{[](JsonWriter& w) { w.Write(100.0); }, "100.0"},
+        NumberCase{[](JsonWriter& w) { w.Write(1e20); }, "1E+20"},
+        NumberCase{[](JsonWriter& w) { w.Write(0.1); }, "0.1"},
+        NumberCase{[](JsonWriter& w) { w.Write(-0.0); }, "0.0"},
+        NumberCase{[](JsonWriter& w) { w.Write(1.0 / 3); }, "0.333333333333333"},
+        NumberCase{[](JsonWriter& w) { w.Write(-7L); }, "-7"},
+        NumberCase{[](JsonWriter& w) { w.Write(18446744073709551615ULL); }, "18446744073709551615"},
+        NumberCase{[](JsonWriter& w) { w.Write(true); }, "true"},
+        NumberCase{[](JsonWriter& w) { w.Write(static_cast<const char*>(nullptr)); }, "null"}));
 
 struct MisuseCase {
     std::function<void(JsonWriter&)> before;
@@ -103,10 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         MisuseCase{[](JsonWriter&) {}, [](JsonWriter& w) { w.WritePropertyName("a"); },
                    "Can't add a property here"},
-        MisuseCase{[](JsonWriter&) {}, [](JsonWriter& w) { w.Write(1); },
+        MisuseCase{[](JsonWriter&) {}, [](JsonWriter& w) { w.Write(1); }, "Can't add a value here"},
+        MisuseCase{[](JsonWriter& w) { w.WriteObjectStart(); }, [](JsonWriter& w) { w.Write(1); },
                    "Can't add a value here"},
-        MisuseCase{[](JsonWriter& w) { w.WriteObjectStart(); },
-                   [](JsonWriter& w) { w.Write(1); }, "Can't add a value here"},
         MisuseCase{[](JsonWriter& w) { w.WriteObjectStart(); },
                    [](JsonWriter& w) { w.WriteArrayStart(); }, "Expected a property"},
         MisuseCase{[](JsonWriter& w) { w.WriteObjectStart(); },
