@@ -183,6 +183,8 @@ TEST(JsonLiteDB, AnUnreadableOrDamagedFileNamesThePathAndKeepsTheTables) {
     const std::string full = JObject::Parse(kPeople).ToString();
     WriteFile(dir.Path() / "truncated.json", full.substr(0, full.size() / 2));
     WriteFile(dir.Path() / "binary.json", std::string("\x00\xff{", 3));
+    WriteFile(dir.Path() / "huge.json",
+              R"({"T": {"Columes": ["a"], "Values": [[18446744073709551615]]}})");
 
     struct Case {
         std::filesystem::path path;
@@ -193,6 +195,7 @@ TEST(JsonLiteDB, AnUnreadableOrDamagedFileNamesThePathAndKeepsTheTables) {
         {dir.Path(), "Is a directory"},
         {dir.Path() / "truncated.json", "Input doesn't evaluate to proper JSON text"},
         {dir.Path() / "binary.json", "Invalid character"},
+        {dir.Path() / "huge.json", "bad_cast"},
     };
     JsonLiteDB db;
     db.Load(kPeople);
