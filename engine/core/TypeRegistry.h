@@ -432,6 +432,8 @@ private:
                       std::index_sequence<I...>) {
         std::tuple<std::remove_cvref_t<Args>...> converted;
         (Convert<I>(std::get<I>(converted), args[I], full), ...);
+        (void)args; // unused by methods without parameters
+        (void)full;
         if constexpr (std::is_void_v<R>) {
             call(c, std::get<I>(converted)...);
             return Value();
