@@ -14,11 +14,25 @@ void DrawList::Clear() {
 void DrawList::Add(std::span<const DrawVertex> vertices, std::span<const int> indices,
                    std::optional<TextureView> texture, DrawShader shader,
                    std::optional<Rect> clipRect) {
+    AddMesh(vertices, indices, texture, shader, clipRect);
+}
+
+void DrawList::Add(std::span<const DrawVertex> vertices, std::span<const std::uint32_t> indices,
+                   std::optional<TextureView> texture, DrawShader shader,
+                   std::optional<Rect> clipRect) {
+    AddMesh(vertices, indices, texture, shader, clipRect);
+}
+
+template <class Index>
+void DrawList::AddMesh(std::span<const DrawVertex> vertices, std::span<const Index> indices,
+                       std::optional<TextureView> texture, DrawShader shader,
+                       std::optional<Rect> clipRect) {
     if (indices.size() % 3 != 0)
         throw std::invalid_argument("DrawList::Add: " + std::to_string(indices.size()) +
                                     " indices do not make whole triangles");
-    for (int index : indices) {
-        if (index < 0 || static_cast<std::size_t>(index) >= vertices.size())
+    for (Index index : indices) {
+        // Negative indices wrap to huge ones here and fail the same test.
+        if (static_cast<std::uint64_t>(static_cast<std::int64_t>(index)) >= vertices.size())
             throw std::out_of_range("DrawList::Add: index " + std::to_string(index) +
                                     " outside the mesh's " + std::to_string(vertices.size()) +
                                     " vertices");
@@ -33,7 +47,8 @@ void DrawList::Add(std::span<const DrawVertex> vertices, std::span<const int> in
     command.shader = shader;
     command.clipRect = clipRect;
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-    indices_.insert(indices_.end(), indices.begin(), indices.end());
+    for (Index index : indices)
+        indices_.push_back(static_cast<int>(index));
     commands_.push_back(command);
 }
 

@@ -21,15 +21,15 @@ struct DrawVertex {
 
 // The pixels of a texture for one frame's drawing. `id` names the texture for the renderer's
 // cache (an object's instance id) and `version` moves on whenever the pixels change; the
-// pixels are RGBA, row 0 at the top, and only read while the frame is drawn.
+// pixels are bytes R, G, B, A, row 0 at the top, and only read while the frame is drawn.
 struct TextureView {
     int id = 0;
-    std::uint32_t version = 0;
+    std::uint64_t version = 0;
     int width = 0;
     int height = 0;
-    const Color32* pixels = nullptr;
+    const std::uint8_t* rgba = nullptr;
 
-    bool valid() const { return pixels && width > 0 && height > 0; }
+    bool valid() const { return rgba && width > 0 && height > 0; }
 };
 
 // How a mesh's pixels are shaded.
@@ -63,6 +63,9 @@ public:
     void Add(std::span<const DrawVertex> vertices, std::span<const int> indices,
              std::optional<TextureView> texture = std::nullopt,
              DrawShader shader = DrawShader::Default, std::optional<Rect> clipRect = std::nullopt);
+    void Add(std::span<const DrawVertex> vertices, std::span<const std::uint32_t> indices,
+             std::optional<TextureView> texture = std::nullopt,
+             DrawShader shader = DrawShader::Default, std::optional<Rect> clipRect = std::nullopt);
 
     const std::vector<DrawCommand>& commands() const { return commands_; }
     const std::vector<DrawVertex>& vertices() const { return vertices_; }
@@ -70,6 +73,11 @@ public:
     const std::vector<int>& indices() const { return indices_; }
 
 private:
+    template <class Index>
+    void AddMesh(std::span<const DrawVertex> vertices, std::span<const Index> indices,
+                 std::optional<TextureView> texture, DrawShader shader,
+                 std::optional<Rect> clipRect);
+
     std::vector<DrawCommand> commands_;
     std::vector<DrawVertex> vertices_;
     std::vector<int> indices_;

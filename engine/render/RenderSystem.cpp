@@ -1,8 +1,14 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/assets/Material.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Screen.h"
 #include "engine/render/SoftwareRenderTarget.h"
+#include "engine/ui/UIRenderQueue.h"
+
+#include <vector>
 
 namespace engine {
 namespace {
@@ -10,6 +16,8 @@ namespace {
 struct State {
     std::unique_ptr<Renderer> renderer;
     DrawList list;
+    std::vector<UIDrawItem> uiItems;
+    std::vector<DrawVertex> vertices;
     EventToken loopToken{};
     bool inLoop = false;
     EventToken worldToken{};
@@ -21,8 +29,33 @@ State& state() {
     return s;
 }
 
+DrawShader ShaderOf(const Material* material) {
+    if (material && material->shader() && material->shader()->name() == Shader::kUIGrey)
+        return DrawShader::Grey;
+    return DrawShader::Default;
+}
+
 void CollectDrawList(DrawList& list) {
+    State& s = state();
     list.Clear();
+    UIRenderQueue::Collect(s.uiItems);
+    for (const UIDrawItem& item : s.uiItems) {
+        s.vertices.resize(item.vertices.size());
+        for (std::size_t i = 0; i < item.vertices.size(); ++i) {
+            const UIVertex& v = item.vertices[i];
+            s.vertices[i] = DrawVertex{Vector2(v.position.x, v.position.y), v.color, v.uv0};
+        }
+        std::optional<TextureView> texture;
+        if (const Texture2D* t = item.texture)
+            texture = TextureView{t->GetInstanceID(), t->version(), t->width(), t->height(),
+                                  t->rawData().data()};
+        try {
+            list.Add(s.vertices, item.indices, texture, ShaderOf(item.material), item.clipRect);
+        } catch (const std::exception& e) {
+            // One broken mesh must not take the frame with it.
+            Debug::LogException(e);
+        }
+    }
 }
 
 void RenderFrame() {

@@ -276,7 +276,7 @@ Renderer::CachedTexture* Renderer::Texture(const TextureView& view, DrawShader s
     CachedTexture& entry = cache_[CacheKey{view.id, shader}];
     entry.lastUsed = frame_;
     const bool sameSize = entry.texture && entry.width == view.width && entry.height == view.height;
-    if (sameSize && entry.version == view.version && entry.pixels == view.pixels) return &entry;
+    if (sameSize && entry.version == view.version && entry.pixels == view.rgba) return &entry;
 
     if (!sameSize) {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
@@ -293,19 +293,24 @@ Renderer::CachedTexture* Renderer::Texture(const TextureView& view, DrawShader s
     }
 
     const std::size_t count = static_cast<std::size_t>(view.width) * view.height;
-    const Color32* pixels = view.pixels;
+    const std::uint8_t* pixels = view.rgba;
     if (shader == DrawShader::Grey) {
-        grey_.resize(count);
-        std::transform(view.pixels, view.pixels + count, grey_.begin(), Grey);
+        grey_.assign(pixels, pixels + count * 4);
+        for (std::size_t i = 0; i < grey_.size(); i += 4) {
+            const std::uint8_t l = Luminance({grey_[i], grey_[i + 1], grey_[i + 2], 255});
+            grey_[i] = grey_[i + 1] = grey_[i + 2] = l;
+        }
         pixels = grey_.data();
     }
-    entry.opaque = std::all_of(pixels, pixels + count, [](Color32 c) { return c.a == 255; });
+    entry.opaque = true;
+    for (std::size_t i = 3; i < count * 4 && entry.opaque; i += 4)
+        entry.opaque = pixels[i] == 255;
     upload_.resize(count);
     SDL_ConvertPixels(view.width, view.height, SDL_PIXELFORMAT_RGBA32, pixels, view.width * 4,
                       kTextureFormat, upload_.data(), view.width * 4);
     SDL_UpdateTexture(entry.texture, nullptr, upload_.data(), view.width * 4);
     entry.version = view.version;
-    entry.pixels = view.pixels;
+    entry.pixels = view.rgba;
     return &entry;
 }
 

@@ -57,8 +57,8 @@ private:
     };
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
-        std::uint32_t version = 0;
-        const Color32* pixels = nullptr;
+        std::uint64_t version = 0;
+        const std::uint8_t* pixels = nullptr;
         int width = 0;
         int height = 0;
         bool opaque = true;
@@ -80,7 +80,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> triangles_;
     std::vector<std::uint32_t> upload_;
-    std::vector<Color32> grey_;
+    std::vector<std::uint8_t> grey_;
     RenderTexture source_;
     RenderTexture destination_;
 };

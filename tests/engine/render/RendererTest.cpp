@@ -49,8 +49,10 @@ void AddQuad(DrawList& list, Rect r, Color32 color, std::optional<TextureView> t
 // A 2 x 2 texture: red, green on the top row, blue, white below.
 struct Checker {
     std::vector<Color32> pixels{kRed, kGreen, kBlue, kWhite};
-    std::uint32_t version = 1;
-    TextureView view() const { return {7, version, 2, 2, pixels.data()}; }
+    std::uint64_t version = 1;
+    TextureView view() const {
+        return {7, version, 2, 2, reinterpret_cast<const std::uint8_t*>(pixels.data())};
+    }
 };
 
 class Inverter : public MonoBehaviour, public IImageEffect {
