@@ -8,6 +8,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/SoftwareRenderTarget.h"
+#include "tests/engine/render/PixelPrinting.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TestSupport.h"
 
@@ -18,11 +19,6 @@
 #include <vector>
 
 namespace engine {
-
-// Readable failures for pixel comparisons.
-void PrintTo(const Color32& c, std::ostream* out) {
-    *out << "(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a) << ")";
-}
 
 namespace {
 
