@@ -549,7 +549,9 @@ std::vector<const TypeInfo*> KindsOf(const Candidate& c) {
         }
         if (json->Find("components") || json->Find("children") || json->Find("template"))
             return {&TypeOf<GameObject>(), &TypeOf<TextAsset>()};
-        return {&TypeOf<DataAsset>(), &TypeOf<TextAsset>()};
+        // Asked for as a prefab, a plain object is read as a template and fails with a
+        // message naming its keys.
+        return {&TypeOf<DataAsset>(), &TypeOf<TextAsset>(), &TypeOf<GameObject>()};
     }
     auto& importers = AssetRuntime::Get().importers;
     if (auto it = importers.find(ext); it != importers.end()) return {it->second.first};
@@ -622,6 +624,14 @@ std::shared_ptr<Object> Import(const Candidate& c, const TypeInfo& kind, std::st
     auto bytes = source.Read(c.file);
     if (!bytes) throw AssetLoadError(c.file + ": cannot be read");
     const std::string name = FileName(path);
+
+    auto& importers = AssetRuntime::Get().importers;
+    if (auto it = importers.find(c.extension); it != importers.end() && it->second.first == &kind) {
+        AssetFile asset{c.file, c.extension, std::move(*bytes)};
+        std::shared_ptr<Object> object = it->second.second(asset);
+        if (!object) throw AssetLoadError(c.file + ": the importer gave nothing");
+        return object;
+    }
 
     if (&kind == &TypeOf<TextAsset>()) return std::make_shared<TextAsset>(name, std::move(*bytes));
     if (&kind == &TypeOf<Texture2D>()) {
@@ -799,13 +809,6 @@ std::shared_ptr<Object> Import(const Candidate& c, const TypeInfo& kind, std::st
             }
         return atlas;
     }
-    auto& importers = AssetRuntime::Get().importers;
-    if (auto it = importers.find(c.extension); it != importers.end() && it->second.first == &kind) {
-        AssetFile asset{c.file, c.extension, std::move(*bytes)};
-        std::shared_ptr<Object> object = it->second.second(asset);
-        if (!object) throw AssetLoadError(c.file + ": the importer gave nothing");
-        return object;
-    }
     throw AssetLoadError(c.file + ": no importer for " + kind.name());
 }
 
@@ -842,6 +845,15 @@ std::shared_ptr<Object> LoadAsset(AssetSource& source, std::string_view path,
             return asset;
         }
     }
+    // A broken JSON file is only text; asked for as anything else, its syntax error says why.
+    for (const Candidate& c : candidates)
+        if (c.extension == ".json" && &type != &TypeOf<TextAsset>())
+            if (auto bytes = c.source->Read(c.file)) try {
+                    ParseJson(std::string_view(reinterpret_cast<const char*>(bytes->data()),
+                                               bytes->size()));
+                } catch (const JsonError& e) {
+                    throw AssetLoadError(c.file + ": " + e.what());
+                }
     throw InvalidCastException("Resources: '" + std::string(path) + "' is a " +
                                (firstKind ? firstKind->name() : std::string("file")) + ", not a " +
                                type.name());
