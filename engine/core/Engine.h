@@ -34,8 +34,9 @@ public:
     static EventToken AddToPlayerLoop(PlayerLoopPhase phase, std::function<void()> system);
     static void RemoveFromPlayerLoop(PlayerLoopPhase phase, EventToken token);
 
-    // The player's entry points. Pausing and quitting reach every MonoBehaviour that overrides
-    // OnApplicationPause/OnApplicationQuit, then ApplicationEvents, then save PlayerPrefs.
+    // The player's entry points. Pausing and quitting reach every created MonoBehaviour on an
+    // active object that overrides OnApplicationPause/OnApplicationQuit (hierarchy order), then
+    // ApplicationEvents, then save PlayerPrefs (on pause, not on resume).
     // Application::Quit() of engine/device lands here while a world runs.
     static void SetApplicationPaused(bool paused);
     static void Quit();

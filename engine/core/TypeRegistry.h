@@ -431,6 +431,8 @@ private:
     static Value Call(const F& call, C& c, std::span<const Value> args, const std::string& full,
                       std::index_sequence<I...>) {
         std::tuple<std::remove_cvref_t<Args>...> converted;
+        (void)args;
+        (void)full;
         (Convert<I>(std::get<I>(converted), args[I], full), ...);
         if constexpr (std::is_void_v<R>) {
             call(c, std::get<I>(converted)...);

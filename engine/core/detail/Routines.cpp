@@ -170,9 +170,9 @@ bool World::Ready(RoutineRecord* r) {
     case RoutineWait::Kind::Frames:
         return frameCount >= w.targetFrame;
     case RoutineWait::Kind::GameTime:
-        return time >= w.due;
+        return time + kDueTolerance >= w.due;
     case RoutineWait::Kind::RealTime:
-        return Realtime() >= w.due;
+        return Realtime() + kDueTolerance >= w.due;
     case RoutineWait::Kind::Until:
         return w.predicate();
     case RoutineWait::Kind::While:
@@ -264,7 +264,7 @@ bool World::IsInvoking(const MonoBehaviour* owner, const std::string* name) cons
 void World::StepInvokes() {
     std::vector<std::size_t> due;
     for (std::size_t i = 0; i < invokes.size(); ++i)
-        if (!invokes[i].cancelled && invokes[i].due <= time) due.push_back(i);
+        if (!invokes[i].cancelled && invokes[i].due <= time + kDueTolerance) due.push_back(i);
     std::stable_sort(due.begin(), due.end(), [this](std::size_t a, std::size_t b) {
         return invokes[a].due < invokes[b].due;
     });

@@ -466,7 +466,7 @@ void World::EndOfFrame() {
     if (!delayedDestroys.empty()) {
         std::vector<DelayedDestroy> due;
         std::erase_if(delayedDestroys, [&](const DelayedDestroy& d) {
-            if (d.due > time) return false;
+            if (d.due > time + kDueTolerance) return false;
             due.push_back(d);
             return true;
         });

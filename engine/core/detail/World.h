@@ -76,6 +76,10 @@ struct LoopSystem {
     bool removed = false;
 };
 
+// Wait lengths arrive as floats and times add up as doubles; a due time within this much of the
+// clock counts as reached, so that 0.1f seconds is over after 0.05 + 0.05.
+inline constexpr double kDueTolerance = 1e-6;
+
 template <class F>
 void Guarded(F&& call) noexcept {
     try {
