@@ -3,34 +3,19 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/tween/Tweens.h"
+#include "engine/tween/detail/TargetTween.h"
 #include "engine/tween/detail/TweenManager.h"
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <vector>
 
 namespace engine {
 namespace {
 
-Handle<Transform> Target(Transform* transform, const char* what) {
-    if (!transform) throw std::invalid_argument(std::string(what) + " needs a transform");
-    return Handle<Transform>(transform);
-}
-
-template <class Get, class Set>
-Tweener Make(Handle<Transform> target, Get get, Set set, decltype(get(*target)) to,
-             float duration) {
-    // The manager stops a tween whose target is gone before it reads or writes again, so the
-    // handle is always live inside these calls.
-    return Tweens::To([target, get] { return get(*target); },
-                      [target, set](decltype(get(*target)) v) { set(*target, v); }, to, duration)
-        .SetTarget(target.Get());
-}
-
 Tweener MoveAxis(Transform* transform, int axis, float to, float duration) {
-    return Make(
-        Target(transform, "DoLocalMove"), [axis](Transform& t) { return t.localPosition()[axis]; },
+    return detail::TargetTween(
+        transform, "DoLocalMove", [axis](Transform& t) { return t.localPosition()[axis]; },
         [axis](Transform& t, float v) {
             Vector3 p = t.localPosition();
             p[axis] = v;
@@ -101,14 +86,14 @@ private:
 } // namespace
 
 Tweener DoMove(Transform* transform, const Vector3& to, float duration) {
-    return Make(
-        Target(transform, "DoMove"), [](Transform& t) { return t.position(); },
+    return detail::TargetTween(
+        transform, "DoMove", [](Transform& t) { return t.position(); },
         [](Transform& t, Vector3 v) { t.SetPosition(v); }, to, duration);
 }
 
 Tweener DoLocalMove(Transform* transform, const Vector3& to, float duration) {
-    return Make(
-        Target(transform, "DoLocalMove"), [](Transform& t) { return t.localPosition(); },
+    return detail::TargetTween(
+        transform, "DoLocalMove", [](Transform& t) { return t.localPosition(); },
         [](Transform& t, Vector3 v) { t.SetLocalPosition(v); }, to, duration);
 }
 
@@ -123,8 +108,8 @@ Tweener DoLocalMoveZ(Transform* transform, float to, float duration) {
 }
 
 Tweener DoScale(Transform* transform, const Vector3& to, float duration) {
-    return Make(
-        Target(transform, "DoScale"), [](Transform& t) { return t.localScale(); },
+    return detail::TargetTween(
+        transform, "DoScale", [](Transform& t) { return t.localScale(); },
         [](Transform& t, Vector3 v) { t.SetLocalScale(v); }, to, duration);
 }
 
@@ -134,7 +119,7 @@ Tweener DoScale(Transform* transform, float to, float duration) {
 
 Tweener DoShakePosition(Transform* transform, float duration, const Vector3& strength, int vibrato,
                         float randomness, bool fadeOut) {
-    Handle<Transform> target = Target(transform, "DoShakePosition");
+    const Handle<Transform> target = detail::RequireTarget(transform, "DoShakePosition");
     return detail::NewTweener(std::make_unique<ShakePlugin>(target, duration, strength, vibrato,
                                                             randomness, fadeOut),
                               duration)

@@ -4,6 +4,10 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/EngineTest.h"
 
 #include <functional>
@@ -44,6 +48,10 @@ void ExpectValues(const std::vector<float>& actual, const std::vector<float>& ex
 TEST_F(TweenTest, EveryKindMovesFromItsStartToItsEnd) {
     Transform* parent = GameObject::Create("Parent")->transform();
     parent->SetPosition(Vector3(10.0f, 0.0f, 0.0f));
+    GameObject* ui = GameObject::CreateWith<RectTransform>("Panel");
+    auto* rect = static_cast<RectTransform*>(ui->transform());
+    auto* image = ui->AddComponent<Image>();
+    auto* group = ui->AddComponent<CanvasGroup>();
     struct Kind {
         std::string name;
         std::function<void()> setStart;
@@ -153,6 +161,30 @@ TEST_F(TweenTest, EveryKindMovesFromItsStartToItsEnd) {
          },
          {0.75f, 0.75f},
          {1, 1}},
+        {"DoAnchorPos",
+         [&] { rect->SetAnchoredPosition(Vector2(0, 100)); },
+         [&] { return DoAnchorPos(rect, Vector2(50, 0), 1.0f); },
+         [&] {
+             auto p = rect->anchoredPosition();
+             return std::vector<float>{p.x, p.y};
+         },
+         {25, 50},
+         {50, 0}},
+        {"DoFade graphic",
+         [&] { image->SetColor(Color(0.2f, 0.4f, 0.6f, 1.0f)); },
+         [&] { return DoFade(image, 0.0f, 1.0f); },
+         [&] {
+             auto c = image->color();
+             return std::vector<float>{c.r, c.g, c.b, c.a};
+         },
+         {0.2f, 0.4f, 0.6f, 0.5f},
+         {0.2f, 0.4f, 0.6f, 0.0f}},
+        {"DoFade canvas group",
+         [&] { group->SetAlpha(0.0f); },
+         [&] { return DoFade(group, 1.0f, 1.0f); },
+         [&] { return std::vector<float>{group->alpha()}; },
+         {0.5f},
+         {1.0f}},
     };
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.name);
