@@ -385,8 +385,9 @@ class TreeBuilder {
 public:
     static JToken Build(std::string_view json) {
         JsonReader reader(json, JsonReader::ViewTag{});
+        detail::NodeArena arena;
         reader.Read();
-        JToken root = Convert(reader);
+        JToken root = Convert(reader, arena);
         if (!root) return root;
         std::vector<detail::Node*> open;
         if (IsContainer(root)) open.push_back(detail::Access::Get(root));
@@ -399,7 +400,7 @@ public:
                     open.pop_back();
                     continue;
                 }
-                JToken value = Convert(reader);
+                JToken value = Convert(reader, arena);
                 if (!value) { // ends the array early
                     open.pop_back();
                     continue;
@@ -416,7 +417,7 @@ public:
                 }
                 key.assign(reader.text_);
                 if (!reader.Read()) break;
-                JToken value = Convert(reader);
+                JToken value = Convert(reader, arena);
                 if (!value) {
                     open.pop_back();
                     continue;
@@ -435,28 +436,45 @@ private:
         return k == detail::Kind::Object || k == detail::Kind::Array;
     }
 
-    static JToken Convert(const JsonReader& reader) {
+    template <class T, class... Args>
+    static JToken Make(detail::NodeArena& arena, Args&&... args) {
+        return detail::Access::Adopt(arena.New<T>(std::forward<Args>(args)...));
+    }
+
+    template <class T>
+    static JToken MakeScalar(detail::NodeArena& arena, detail::Kind kind,
+                             T detail::ScalarNode::*field, T value) {
+        auto* node = arena.New<detail::ScalarNode>(kind);
+        node->*field = value;
+        return detail::Access::Adopt(node);
+    }
+
+    static JToken Convert(const JsonReader& reader, detail::NodeArena& arena) {
+        using detail::Kind;
+        using detail::ScalarNode;
         switch (reader.token_) {
         case JsonToken::ObjectStart:
-            return detail::NewObject();
+            return Make<detail::ObjectNode>(arena);
         case JsonToken::ArrayStart:
-            return detail::NewArray();
+            return Make<detail::ArrayNode>(arena);
         case JsonToken::String:
-            return detail::NewString(std::string(reader.text_));
+            return Make<detail::StringNode>(arena, std::string(reader.text_));
         case JsonToken::Boolean:
-            return detail::NewBool(reader.bool_);
+            return MakeScalar(arena, Kind::Bool, &ScalarNode::b, reader.bool_);
         case JsonToken::Null:
-            return detail::NewNull();
+            return Make<detail::Node>(arena, Kind::Null);
         case JsonToken::Int:
-            return detail::NewInt(static_cast<std::int32_t>(reader.integer_));
+            return MakeScalar(arena, Kind::Int, &ScalarNode::i,
+                              static_cast<std::int32_t>(reader.integer_));
         case JsonToken::Long:
             // An integer from 2^63 up fits no node type.
             if (reader.unsigned_) throw std::bad_cast();
-            return detail::NewLong(reader.integer_);
+            return MakeScalar(arena, Kind::Long, &ScalarNode::l, reader.integer_);
         case JsonToken::Float:
-            return detail::NewFloat(static_cast<float>(reader.floating_));
+            return MakeScalar(arena, Kind::Float, &ScalarNode::f,
+                              static_cast<float>(reader.floating_));
         case JsonToken::Double:
-            return detail::NewDouble(reader.floating_);
+            return MakeScalar(arena, Kind::Double, &ScalarNode::d, reader.floating_);
         default:
             return JToken();
         }

@@ -177,7 +177,11 @@ void JsonWriter::Put(std::string_view text) {
 }
 
 void JsonWriter::Put(char c) {
-    Put(std::string_view(&c, 1));
+    wroteAny_ = true;
+    if (out_)
+        out_->push_back(c);
+    else
+        sink_->put(c);
 }
 
 void JsonWriter::LineStart(bool comma) {
