@@ -296,8 +296,10 @@ bool Lexer::NextToken() {
         case AReturnChar:
             return finish(static_cast<std::uint8_t>(s[pos]), pos + 1, tr.next);
         case AReturn:
+            lastState_ = state;
             return finish(t.returns[state], pos + 1, tr.next);
         case AReturnPushBack:
+            lastState_ = state;
             return finish(t.returns[state], pos, tr.next);
         case AEnd:
             pos_ = pos;
