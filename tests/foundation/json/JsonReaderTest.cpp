@@ -156,6 +156,23 @@ TEST(JsonReader, ParsedNodesOutliveTheirTreeInAnyOrder) {
         R"({"from":{"id":"changed","tags":["a long tag that needs its own heap text",true,null,0.5]}})");
 }
 
+// Long runs of plain text and white space are taken several bytes at a time; a quote, an
+// escape or the end must stop the run at any offset.
+TEST(JsonReader, FindsQuotesEscapesAndTokensAtAnyOffsetInLongRuns) {
+    for (std::size_t k = 0; k < 20; ++k) {
+        const std::string plain(k, 'a');
+        const std::string spaces(k, ' ');
+        const std::string text = "[" + spaces + "\"" + plain + "\\\"" + plain + "\"," + spaces +
+                                 "'" + plain + "\\'\"" + plain + "'" + spaces + "]" + spaces;
+        JArray a = JArray::Parse(text);
+        ASSERT_TRUE(a) << text;
+        ASSERT_EQ(a.Count(), 2) << text;
+        EXPECT_EQ(a[0].AsString(), plain + "\"" + plain) << text;
+        EXPECT_EQ(a[1].AsString(), plain + "'\"" + plain) << text;
+        EXPECT_EQ(ParseError("[\"" + plain + plain), "Input doesn't evaluate to proper JSON text");
+    }
+}
+
 TEST(JsonReader, KeepsTheLastOfRepeatedKeysInThePlaceOfTheFirst) {
     JObject o = JObject::Parse(R"({"a":1,"b":2,"a":3})");
     EXPECT_EQ(o.ToString(), R"({"a":3,"b":2})");
