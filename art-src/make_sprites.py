@@ -15,7 +15,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import palette as P  # noqa: E402
-from svg import Svg, darken, f, lighten, lightness, rounded_polygon_path, star_points  # noqa: E402
+from svg import Svg, darken, f, lighten, lightness, luminance, rounded_polygon_path, star_points  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Sprites"))
 
@@ -314,7 +314,7 @@ def round_base(s, colour, cx=64, cy=62, r=58):
     s.circle(cx, cy + 7, r + 1, fill="#05061A", opacity=0.25)
     s.circle(cx, cy + 5, r, fill=darken(colour, 0.38))
     s.circle(cx, cy, r, fill=s.linear([(0, lighten(colour, 0.25)), (1, colour)]))
-    s.ellipse(cx, cy - r * 0.5, r * 0.68, r * 0.34, fill=s.linear([(0, "#FFFFFF", 0.35), (1, "#FFFFFF", 0)]))
+    s.ellipse(cx, cy - r * 0.5, r * 0.68, r * 0.34, fill=s.linear([(0, "#FFFFFF", 0.22), (1, "#FFFFFF", 0)]))
 
 
 def glyph(s, kind, cx, cy, colour="#FFFFFF"):
@@ -378,9 +378,9 @@ def glyph(s, kind, cx, cy, colour="#FFFFFF"):
         s.polygon(star_points(cx, cy, 9, 3.5, 4, 0), fill="#FFFFFF")
     elif kind == "tool_newtray":
         for j in range(3):
-            s.rect(cx - 25 + j * 18, cy + 6, 14, 14, 3, **fl)
-        s.path("M%s %sA22 16 0 0 1 %s %s" % (X(-20), Y(-2), X(18), Y(-8)), stroke_width=6, **st)
-        s.path(rounded_polygon_path([(cx + 26, cy - 20), (cx + 24, cy - 2), (cx + 8, cy - 10)], 2), **fl)
+            s.rect(cx - 25 + j * 18, cy + 7, 14, 14, 3, **fl)
+        s.path("M%s %sA20 20 0 0 1 %s %s" % (X(-20), Y(-1), X(20), Y(-1)), stroke_width=6, **st)
+        s.path(rounded_polygon_path([(cx + 10, cy - 4), (cx + 30, cy - 4), (cx + 20, cy + 5)], 2), **fl)
     elif kind == "cup":
         s.path("M%s %sH%sC%s %s %s %s %s %sC%s %s %s %s %s %sZ" % (
             X(-20), Y(-24), X(20), X(20), Y(2), X(10), Y(10), X(0), Y(10), X(-10), Y(10), X(-20), Y(2), X(-20), Y(-24)), **fl)
@@ -494,15 +494,16 @@ def toggles():
 
 
 def slider_parts():
-    s = Svg(96, 32)
-    s.rect(0, 0, 96, 32, 16, fill=darken(P.STAR_EMPTY, 0.12))
-    s.rect(1, 2, 94, 29, 14.5, fill=P.STAR_EMPTY)
+    # 36 px high with 16 px borders: the sliced middle row keeps 4 px to stretch.
+    s = Svg(96, 36)
+    s.rect(0, 0, 96, 36, 14, fill=darken(P.STAR_EMPTY, 0.12))
+    s.rect(1, 2, 94, 33, 13, fill=P.STAR_EMPTY)
     p = out("UI", "slider_track.svg")
     s.save(p)
     sidecar(p, [16, 16, 16, 16])
-    s = Svg(96, 32)
-    s.rect(0, 0, 96, 32, 16, fill=darken(P.BUTTONS["blue"], 0.3))
-    s.rect(1, 1, 94, 29, 14.5, fill=s.linear([(0, lighten(P.BUTTONS["blue"], 0.25)), (1, P.BUTTONS["blue"])]))
+    s = Svg(96, 36)
+    s.rect(0, 0, 96, 36, 14, fill=darken(P.BUTTONS["blue"], 0.3))
+    s.rect(1, 1, 94, 33, 13, fill=s.linear([(0, lighten(P.BUTTONS["blue"], 0.25)), (1, P.BUTTONS["blue"])]))
     p = out("UI", "slider_fill.svg")
     s.save(p)
     sidecar(p, [16, 16, 16, 16])
@@ -514,8 +515,8 @@ def slider_parts():
 
 
 def toast():
-    s = Svg(128, 64)
-    s.rect(0, 0, 128, 64, 32, fill="#0A0D2C", opacity=0.86)
+    s = Svg(128, 80)
+    s.rect(0, 0, 128, 80, 30, fill="#0A0D2C", opacity=0.86)
     p = out("UI", "toast.svg")
     s.save(p)
     sidecar(p, [32, 32, 32, 32])
@@ -550,23 +551,35 @@ def countdown_ring():
 
 
 def finger():
-    """Tutorial pointer; its pivot is the fingertip (see the sidecar)."""
+    """Tutorial pointer: a hand pointing up with its index finger; the pivot is the fingertip."""
     s = Svg(128, 128)
-    hand = "#FFFFFF"
-    edge = "#27306B"
-    s.add('<g transform="rotate(-18 64 64)">')
-    s.rect(44, 6, 22, 62, 11, fill=hand, stroke=edge, stroke_width=4)
-    s.rect(30, 46, 62, 58, 20, fill=hand, stroke=edge, stroke_width=4)
-    s.rect(64, 44, 18, 34, 9, fill=hand, stroke=edge, stroke_width=4)
-    s.rect(78, 50, 16, 30, 8, fill=hand, stroke=edge, stroke_width=4)
-    s.rect(47, 8, 16, 40, 8, fill=hand)
-    s.rect(33, 58, 56, 43, 17, fill=hand)
-    s.path("M34 74C22 66 14 70 18 78C22 86 30 92 38 94", fill=hand, stroke=edge, stroke_width=4, stroke_linecap="round")
-    s.rect(34, 96, 54, 22, 6, fill=P.BUTTONS["blue"], stroke=edge, stroke_width=4)
+    hand, edge = "#FFFFFF", "#27306B"
+    parts = [
+        ("rect", (48, 8, 22, 66, 11)),        # index finger
+        ("rect", (40, 52, 56, 50, 18)),       # palm
+        ("rect", (68, 46, 16, 26, 8)),        # curled fingers
+        ("rect", (82, 50, 15, 24, 7.5)),
+        ("ellipse", (38, 78, 9, 17, -35)),    # thumb
+    ]
+
+    def draw(**kw):
+        for kind, a in parts:
+            if kind == "rect":
+                s.rect(a[0], a[1], a[2], a[3], a[4], **kw)
+            else:
+                s.ellipse(0, 0, a[2], a[3], transform="translate(%s %s) rotate(%s)" % (f(a[0]), f(a[1]), f(a[4])), **kw)
+
+    s.add('<g transform="rotate(-14 64 64)">')
+    # Outline every part first and fill them all on top, so the hand reads as one silhouette.
+    draw(fill=edge, stroke=edge, stroke_width=8)
+    draw(fill=hand)
+    s.path("M70 58V70M83 62V72", fill="none", stroke=edge, stroke_width=3, stroke_linecap="round", opacity=0.6)
+    s.rect(42, 100, 52, 20, 6, fill=P.BUTTONS["blue"], stroke=edge, stroke_width=4)
     s.add("</g>")
     p = out("UI", "finger.svg")
     s.save(p)
-    sidecar(p, [0, 0, 0, 0], pivot=[0.36, 0.97])
+    # The fingertip (59, 8) turned by the -14 degree tilt lands at about (46, 11) of 128 px.
+    sidecar(p, [0, 0, 0, 0], pivot=[0.36, 0.92])
 
 
 def ribbon():
@@ -639,7 +652,26 @@ def backgrounds():
         s.save(out("Backgrounds", name + ".svg"))
 
 
+def score_text_colours(base):
+    """Fill and outline of the floating score text of a shape colour."""
+    return lighten(base, 0.35), darken(base, 0.55)
+
+
+def print_tables():
+    print("| colour | base | luminance Y | L* | score text fill | score text outline |")
+    print("| --- | --- | --- | --- | --- | --- |")
+    rows = sorted(P.SHAPE.items(), key=lambda kv: lightness(kv[1][0]))
+    for name, (base, kind) in rows:
+        fill, line = score_text_colours(base)
+        print("| %s (mark: %s) | %s | %.3f | %.1f | %s | %s |" % (name, kind, base, luminance(base), lightness(base), fill, line))
+    for name, base in (("gray", P.GRAY), ("magma (rock)", P.MAGMA_ROCK), ("empty slot", P.SLOT)):
+        print("| %s | %s | %.3f | %.1f | - | - |" % (name, base, luminance(base), lightness(base)))
+
+
 def main():
+    if "--table" in sys.argv:
+        print_tables()
+        return
     for name, (base, kind) in P.SHAPE.items():
         shape_cell(name, base, kind)
         clear_burst(name, base)
