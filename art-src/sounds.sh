@@ -14,7 +14,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 rate=44100
-S() { sox -V1 "$@"; }
+S() { sox -R -V1 "$@"; }
 # n DUR: silence of DUR seconds
 silence() { S -n -r $rate -c 1 "$1" trim 0 "$2"; }
 # Finishes an effect: peak at -3 dBFS, no click at the end, Vorbis quality 4.
