@@ -1,7 +1,6 @@
 // Saving and restoring a full running-game record through the save store. The file lives on a
 // memory file system when one is there, so the disk's flush is not what is measured.
-#include "game/session/GameData.h"
-#include "game/session/SaveStore.h"
+#include "game/session/GameDataController.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -56,19 +55,18 @@ struct Fixture {
 
 void BM_SaveFullRecord(benchmark::State& state) {
     Fixture fixture;
-    for (auto _ : state) {
-        fixture.store.SaveRecord("classic_game_data", GameData::TypeTag,
-                                 fixture.record.ToSaveValue());
-    }
+    const GameDataController records(fixture.store);
+    for (auto _ : state)
+        records.Save(GameMode::Classic, fixture.record);
 }
 BENCHMARK(BM_SaveFullRecord)->Unit(benchmark::kMicrosecond);
 
 void BM_RecoverFullRecord(benchmark::State& state) {
     Fixture fixture;
+    const GameDataController records(fixture.store);
     for (auto _ : state) {
-        if (!fixture.store.KeyExists("classic_game_data")) state.SkipWithError("no record");
-        auto value = fixture.store.LoadRecord("classic_game_data", GameData::TypeTag);
-        auto data = GameData::FromSaveValue(*value, 19);
+        auto data = records.GetRecoverData(GameMode::Classic, 19);
+        if (!data) state.SkipWithError("no record");
         benchmark::DoNotOptimize(data);
     }
 }

@@ -34,7 +34,8 @@ void GameDataController::Save(GameMode mode, GameData data) const {
 
 std::optional<GameData> GameDataController::GetRecoverData(GameMode mode, int templateCount) const {
     const auto key = KeyOf(mode);
-    if (!key || !_store.KeyExists(*key)) return std::nullopt;
+    if (!key) return std::nullopt;
+    // A missing key already reads as no value, so the file is read once, not twice.
     const auto value = _store.LoadRecord(*key, GameData::TypeTag);
     if (!value) return std::nullopt;
     std::string error;

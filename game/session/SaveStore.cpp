@@ -31,7 +31,7 @@ public:
             return;
         }
         try {
-            members_ = SaveText::ParseDocument(text_);
+            members_ = SaveText::ParseDocument(text_, false);
         } catch (const SaveFormatError& e) {
             members_.clear();
             SetAside(file, e.what());
@@ -97,7 +97,8 @@ private:
 // The tag and value of a well-formed member; a malformed one is logged and reads as missing
 // (its bytes still survive a rewrite of another key).
 std::optional<Stored> Unwrap(const SaveText::Member& member) {
-    const SaveValue& entry = member.value;
+    // The document was checked whole when it was read, so this parse cannot fail.
+    const SaveValue entry = SaveText::Parse(member.raw);
     const SaveValue* tag = entry.kind() == SaveValue::Kind::Object ? entry.Find("__type") : nullptr;
     const SaveValue* value =
         entry.kind() == SaveValue::Kind::Object ? entry.Find("value") : nullptr;

@@ -51,7 +51,9 @@ void WriteInt(std::int64_t value, std::string& out) {
 
 class Reader {
 public:
-    explicit Reader(std::string_view text) : text_(text) {}
+    // A reader that does not build checks the text just as strictly but returns null values,
+    // which is all a rewrite needs from the members it only copies.
+    Reader(std::string_view text, bool build) : text_(text), build_(build) {}
 
     SaveValue Value(int depth) {
         if (depth > kMaxDepth) Fail("nesting too deep");
@@ -60,10 +62,16 @@ public:
         const char c = text_[pos_];
         if (c == '{') return Object(depth);
         if (c == '[') return Array(depth);
-        if (c == '"') return SaveValue::String(String());
-        if (c == '-' || (c >= '0' && c <= '9')) return SaveValue::Int(Integer());
-        if (Word("true")) return SaveValue::Bool(true);
-        if (Word("false")) return SaveValue::Bool(false);
+        if (c == '"') {
+            std::string text = String();
+            return build_ ? SaveValue::String(std::move(text)) : SaveValue();
+        }
+        if (c == '-' || (c >= '0' && c <= '9')) {
+            const std::int64_t value = Integer();
+            return build_ ? SaveValue::Int(value) : SaveValue();
+        }
+        if (Word("true")) return build_ ? SaveValue::Bool(true) : SaveValue();
+        if (Word("false")) return build_ ? SaveValue::Bool(false) : SaveValue();
         if (Word("null")) return SaveValue();
         Fail("unexpected character");
     }
@@ -85,6 +93,7 @@ public:
             SkipBlank();
             const std::size_t start = pos_;
             member.value = Value(1);
+            if (!build_) member.value = SaveValue();
             member.raw = text_.substr(start, pos_ - start);
             members.push_back(std::move(member));
             SkipBlank();
@@ -110,14 +119,16 @@ private:
         if (Take('}')) return SaveValue::Object();
         SaveValue result;
         bool first = true;
+        bool firstNumbered = false;
         do {
             SkipBlank();
             if (AtEnd()) Fail("member name expected");
             const bool numbered = text_[pos_] != '"';
             if (first) {
                 result = numbered ? SaveValue::IntMap() : SaveValue::Object();
+                firstNumbered = numbered;
                 first = false;
-            } else if (numbered != (result.kind() == SaveValue::Kind::IntMap)) {
+            } else if (numbered != firstNumbered) {
                 Fail("numbered and named members mixed");
             }
             if (numbered) {
@@ -126,17 +137,19 @@ private:
                 const std::int64_t key = Integer();
                 SkipBlank();
                 Expect(':');
-                result.Add(key, Value(depth + 1));
+                SaveValue value = Value(depth + 1);
+                if (build_) result.Add(key, std::move(value));
             } else {
                 std::string name = String();
                 SkipBlank();
                 Expect(':');
-                result.Add(std::move(name), Value(depth + 1));
+                SaveValue value = Value(depth + 1);
+                if (build_) result.Add(std::move(name), std::move(value));
             }
             SkipBlank();
         } while (Take(','));
         Expect('}');
-        return result;
+        return build_ ? std::move(result) : SaveValue();
     }
 
     SaveValue Array(int depth) {
@@ -145,11 +158,12 @@ private:
         SkipBlank();
         if (Take(']')) return result;
         do {
-            result.Append(Value(depth + 1));
+            SaveValue value = Value(depth + 1);
+            if (build_) result.Append(std::move(value));
             SkipBlank();
         } while (Take(','));
         Expect(']');
-        return result;
+        return build_ ? std::move(result) : SaveValue();
     }
 
     std::string String() {
@@ -295,6 +309,7 @@ private:
     }
 
     std::string_view text_;
+    bool build_;
     std::size_t pos_ = 0;
 };
 
@@ -352,14 +367,14 @@ std::string Write(const SaveValue& value) {
 }
 
 SaveValue Parse(std::string_view text) {
-    Reader reader(text);
+    Reader reader(text, true);
     SaveValue value = reader.Value(0);
     reader.End();
     return value;
 }
 
-std::vector<Member> ParseDocument(std::string_view text) {
-    return Reader(text).Document();
+std::vector<Member> ParseDocument(std::string_view text, bool buildValues) {
+    return Reader(text, buildValues).Document();
 }
 
 } // namespace UIScripts::Game::SaveText

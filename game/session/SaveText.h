@@ -40,8 +40,10 @@ struct Member {
 };
 
 // The outer object of a save file: quoted member names only. An empty or all-blank text is an
-// empty document. Throws SaveFormatError; `raw` views point into `text`.
-std::vector<Member> ParseDocument(std::string_view text);
+// empty document. Throws SaveFormatError; `raw` views point into `text`. Without
+// `buildValues` the whole text is still checked but every `value` is null; Parse(raw) gives a
+// member's value when it is wanted.
+std::vector<Member> ParseDocument(std::string_view text, bool buildValues = true);
 
 } // namespace SaveText
 } // namespace UIScripts::Game
