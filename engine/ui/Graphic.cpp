@@ -1,11 +1,14 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/assets/Material.h"
+#include "engine/assets/Shader.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/IMeshModifier.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VertexHelper.h"
+#include "engine/ui/detail/InterfaceCast.h"
 #include "engine/ui/detail/UISystem.h"
 
 namespace engine {
@@ -27,12 +30,25 @@ const Material* Graphic::materialForRendering() const {
 }
 
 const std::shared_ptr<Material>& Graphic::defaultGraphicMaterial() {
-    static const std::shared_ptr<Material> none;
-    return none;
+    static const std::shared_ptr<Material> material = [] {
+        auto m = std::make_shared<Material>(Shader::Find(Shader::kUIDefault));
+        m->SetName("Default UI Material");
+        return m;
+    }();
+    return material;
+}
+
+const std::shared_ptr<Material>& Graphic::defaultGreyMaterial() {
+    static const std::shared_ptr<Material> material = [] {
+        auto m = std::make_shared<Material>(Shader::Find(Shader::kUIGrey));
+        m->SetName("UI Grey Material");
+        return m;
+    }();
+    return material;
 }
 
 RectTransform* Graphic::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return detail::InterfaceOf<RectTransform>(transform());
 }
 
 Canvas* Graphic::canvas() const {
@@ -69,8 +85,14 @@ void Graphic::Rebuild() {
     vh.Clear();
     if (rectTransform()) {
         OnPopulateMesh(vh);
-        for (IMeshModifier* modifier : GetComponents<IMeshModifier>()) {
-            if (auto* b = dynamic_cast<Behaviour*>(modifier); b && !b->enabled()) continue;
+        // Components in order; the casts are cached per class, as this runs for every mesh.
+        GameObject* go = gameObject();
+        for (int i = 0; i < go->componentCount(); ++i) {
+            Component* c = go->GetComponentAtIndex(i);
+            if (!c || !c->IsAlive()) continue;
+            IMeshModifier* modifier = detail::InterfaceOf<IMeshModifier>(c);
+            if (!modifier) continue;
+            if (auto* b = detail::InterfaceOf<Behaviour>(c); b && !b->enabled()) continue;
             modifier->ModifyMesh(vh);
         }
     }
@@ -152,6 +174,7 @@ void Graphic::OnTransformParentChanged() {
 
 void Graphic::Bind(TypeBuilder<Graphic>& type) {
     type.Property("color", &Graphic::color, &Graphic::SetColor)
+        .Property("material", &Graphic::material, &Graphic::SetMaterial)
         .Property("raycastTarget", &Graphic::raycastTarget, &Graphic::SetRaycastTarget)
         .Method("SetAllDirty", &Graphic::SetAllDirty)
         .Method("SetVerticesDirty", &Graphic::SetVerticesDirty)
