@@ -76,6 +76,47 @@ void BM_TypicalScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_TypicalScreen)->Unit(benchmark::kMillisecond);
 
+// One full-screen quad: 0 the opaque background scaled up, 1 the same tinted and translucent
+// (a dimmed dialog backdrop), 2 a translucent colour without texture, 3 the board cells alone,
+// 4 the glyphs alone.
+void BM_Part(benchmark::State& state) {
+    const Image background = MakeImage(1, 540, 960, false);
+    const Image cell = MakeImage(2, 96, 96, true);
+    const Image atlas = MakeImage(4, 512, 512, true);
+    DrawList list;
+    switch (state.range(0)) {
+    case 0:
+        AddQuad(list, {0, 0, 1080, 1920}, Color32(255, 255, 255, 255), &background);
+        break;
+    case 1:
+        AddQuad(list, {0, 0, 1080, 1920}, Color32(200, 220, 255, 128), &background);
+        break;
+    case 2:
+        AddQuad(list, {0, 0, 1080, 1920}, Color32(0, 0, 0, 128), nullptr);
+        break;
+    case 3:
+        for (int row = 0; row < 10; ++row)
+            for (int col = 0; col < 10; ++col)
+                AddQuad(list, {60.0f + col * 96, 500.0f + row * 96, 92, 92},
+                        Color32(255, 200, 150, 255), &cell);
+        break;
+    case 4:
+        for (int glyph = 0; glyph < 300; ++glyph) {
+            const float u = (glyph % 16) / 16.0f, v = (glyph / 16 % 16) / 16.0f;
+            AddQuad(list, {50.0f + (glyph % 30) * 32, 1400.0f + (glyph / 30) * 20, 28, 36},
+                    Color32(40, 40, 40, 255), &atlas, {u, v, 1 / 16.0f, 1 / 16.0f});
+        }
+        break;
+    }
+    Renderer renderer(std::make_unique<SoftwareRenderTarget>(1080, 1920));
+    const std::vector<Camera*> noCameras;
+    for (auto _ : state) {
+        renderer.Render(list, noCameras);
+        benchmark::DoNotOptimize(renderer.frameCount());
+    }
+}
+BENCHMARK(BM_Part)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

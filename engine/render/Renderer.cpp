@@ -37,6 +37,13 @@ SDL_Rect ToSdlRect(const Rect& rect, int targetHeight) {
     return {left, targetHeight - top, right - left, top - bottom};
 }
 
+// The integer rect SDL's software renderer draws a float rect at: each of x, y, w and h is
+// truncated on its own.
+PixelRect SdlDestination(const SDL_FRect& rect) {
+    return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w),
+            static_cast<int>(rect.h)};
+}
+
 std::vector<Camera*> ByDepth(std::vector<Camera*> cameras) {
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
@@ -56,6 +63,12 @@ std::vector<IImageEffect*> ActiveEffects(const Camera& camera) {
 
 Renderer::Renderer(std::unique_ptr<RenderTarget> target) : target_(std::move(target)) {
     sdl_ = target_->sdlRenderer();
+    direct_ = target_->directPixels();
+}
+
+void Renderer::FlushSdl() {
+    if (SDL_RenderFlush(sdl_) != 0)
+        Debug::LogError(std::string("Drawing queued meshes failed: ") + SDL_GetError());
 }
 
 Renderer::~Renderer() {
@@ -191,11 +204,13 @@ bool FindRectQuad(const SDL_Vertex* v, const int* six, RectQuad& out) {
 
 void Renderer::Draw(const DrawList& list, const DrawCommand& command) {
     const int height = target_->height();
+    PixelRect clipRect{0, 0, target_->width(), height};
     if (command.clipRect) {
         const SDL_Rect clip = ToSdlRect(*command.clipRect, height);
         // SDL reads an empty clip rect as no clipping at all.
         if (clip.w <= 0 || clip.h <= 0) return;
         SDL_RenderSetClipRect(sdl_, &clip);
+        clipRect = {clip.x, clip.y, clip.w, clip.h};
     } else {
         SDL_RenderSetClipRect(sdl_, nullptr);
     }
@@ -214,9 +229,10 @@ void Renderer::Draw(const DrawList& list, const DrawCommand& command) {
     }
 
     SDL_Texture* texture = nullptr;
+    const CachedTexture* cached = nullptr;
     int textureWidth = 1, textureHeight = 1;
     if (command.texture) {
-        CachedTexture* cached = Texture(*command.texture, command.shader);
+        cached = Texture(*command.texture, command.shader);
         if (!cached) return;
         texture = cached->texture;
         textureWidth = cached->width;
@@ -247,7 +263,13 @@ void Renderer::Draw(const DrawList& list, const DrawCommand& command) {
             continue;
         }
         flushTriangles();
+        const Color32 color{quad.color.r, quad.color.g, quad.color.b, quad.color.a};
         if (!texture) {
+            if (direct_) {
+                FlushSdl();
+                blitter_.Fill(*direct_, SdlDestination(quad.destination), clipRect, color);
+                continue;
+            }
             SDL_SetRenderDrawColor(sdl_, quad.color.r, quad.color.g, quad.color.b, quad.color.a);
             SDL_RenderFillRectF(sdl_, &quad.destination);
             continue;
@@ -258,6 +280,17 @@ void Renderer::Draw(const DrawList& list, const DrawCommand& command) {
                             Mathf::RoundToInt(quad.source.h * textureHeight)};
         if (from.w <= 0 || from.h <= 0) {
             triangles_.insert(triangles_.end(), indices + i, indices + i + 6);
+            continue;
+        }
+        // Texels outside the texture (repeating uv) are left to SDL.
+        const bool inside = from.x >= 0 && from.y >= 0 && from.x + from.w <= textureWidth &&
+                            from.y + from.h <= textureHeight;
+        if (direct_ && inside && !cached->argb.empty()) {
+            FlushSdl();
+            blitter_.Copy(*direct_, {cached->argb.data(), textureWidth, textureHeight},
+                          {from.x, from.y, from.w, from.h}, SdlDestination(quad.destination),
+                          quad.flip & SDL_FLIP_HORIZONTAL, quad.flip & SDL_FLIP_VERTICAL, color,
+                          clipRect);
             continue;
         }
         SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
@@ -305,10 +338,13 @@ Renderer::CachedTexture* Renderer::Texture(const TextureView& view, DrawShader s
     entry.opaque = true;
     for (std::size_t i = 3; i < count * 4 && entry.opaque; i += 4)
         entry.opaque = pixels[i] == 255;
-    upload_.resize(count);
+    // The blitter reads the converted pixels later; otherwise they are only passed through.
+    std::vector<std::uint32_t>& converted = direct_ ? entry.argb : upload_;
+    if (!direct_) entry.argb.clear();
+    converted.resize(count);
     SDL_ConvertPixels(view.width, view.height, SDL_PIXELFORMAT_RGBA32, pixels, view.width * 4,
-                      kTextureFormat, upload_.data(), view.width * 4);
-    SDL_UpdateTexture(entry.texture, nullptr, upload_.data(), view.width * 4);
+                      kTextureFormat, converted.data(), view.width * 4);
+    SDL_UpdateTexture(entry.texture, nullptr, converted.data(), view.width * 4);
     entry.version = view.version;
     entry.pixels = view.rgba;
     return &entry;

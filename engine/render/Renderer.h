@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/DrawList.h"
+#include "engine/render/RectBlitter.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/RenderTexture.h"
 
@@ -63,18 +64,24 @@ private:
         int height = 0;
         bool opaque = true;
         std::uint64_t lastUsed = 0;
+        // The pixels as the blitter reads them, kept only for a target with direct pixels.
+        std::vector<std::uint32_t> argb;
     };
 
     void SyncTarget();
     void DropCache();
     void Clear(const std::vector<Camera*>& cameras);
     void Draw(const DrawList& list, const DrawCommand& command);
+    // Before the blitter writes pixels: SDL's queued drawing lies below.
+    void FlushSdl();
     CachedTexture* Texture(const TextureView& view, DrawShader shader);
     void RunImageEffects(const std::vector<Camera*>& cameras);
     void EvictStale();
 
     std::unique_ptr<RenderTarget> target_;
     SDL_Renderer* sdl_ = nullptr;
+    const ArgbPixels* direct_ = nullptr;
+    RectBlitter blitter_;
     std::unordered_map<CacheKey, CachedTexture, CacheKeyHash> cache_;
     std::uint64_t frame_ = 0;
     std::vector<SDL_Vertex> vertices_;

@@ -1,0 +1,148 @@
+#include "engine/render/RectBlitter.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+constexpr std::uint32_t Pack(std::uint32_t a, std::uint32_t r, std::uint32_t g, std::uint32_t b) {
+    return a << 24 | r << 16 | g << 8 | b;
+}
+
+// Two pixels, one 16-bit lane per channel (b, g, r, a from the low byte up), so that the
+// compiler can work on them with whatever vector unit the machine has.
+using Lanes = std::uint16_t __attribute__((vector_size(16)));
+using Bytes = std::uint8_t __attribute__((vector_size(8)));
+
+// x / 255 truncated in every lane, exact for x below 65535 (the products here stay below
+// 255 * 255 + 1).
+inline Lanes Div255(Lanes x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+inline Lanes Load(const std::uint32_t* pixels) {
+    Bytes bytes;
+    std::memcpy(&bytes, pixels, sizeof bytes);
+    return __builtin_convertvector(bytes, Lanes);
+}
+
+inline void Store(std::uint32_t* pixels, Lanes lanes) {
+    const Bytes bytes = __builtin_convertvector(lanes, Bytes);
+    std::memcpy(pixels, &bytes, sizeof bytes);
+}
+
+inline Lanes Spread(Color32 c) {
+    return Lanes{c.b, c.g, c.r, c.a, c.b, c.g, c.r, c.a};
+}
+
+// Two texels onto two target pixels, as SDL blends: the texel times the tint, its colour
+// times its alpha, then the target times the rest. A transparent texel leaves the target as
+// it is and an opaque one replaces it, which the formula gives without a special case.
+template <bool kTinted>
+inline void Blend2(const std::uint32_t* source, std::uint32_t* target, Lanes tint) {
+    constexpr std::uint32_t kAlpha = 0xff000000u;
+    if (!kTinted && (source[0] & source[1] & kAlpha) == kAlpha) {
+        std::memcpy(target, source, 8);
+        return;
+    }
+    Lanes s = Load(source);
+    if constexpr (kTinted) s = Div255(s * tint);
+    const Lanes alpha = __builtin_shufflevector(s, s, 3, 3, 3, 3, 7, 7, 7, 7);
+    const Lanes keepAlpha = {0, 0, 0, 0xffff, 0, 0, 0, 0xffff};
+    const Lanes premultiplied = Div255(s * ((alpha & ~keepAlpha) | (255 & keepAlpha)));
+    Store(target, premultiplied + Div255(Load(target) * (255 - alpha)));
+}
+
+template <bool kTinted>
+void BlendSpan(const std::uint32_t* source, std::uint32_t* target, int count, Color32 tint) {
+    const Lanes lanes = Spread(tint);
+    int i = 0;
+    for (; i + 2 <= count; i += 2)
+        Blend2<kTinted>(source + i, target + i, lanes);
+    if (i == count) return;
+    // An odd last pixel goes through the same arithmetic in a padded copy.
+    std::uint32_t from[2] = {source[i], 0}, to[2] = {target[i], 0};
+    Blend2<kTinted>(from, to, lanes);
+    target[i] = to[0];
+}
+
+// The part of `rect` inside `clip` and the target; empty rects come out with w or h <= 0.
+PixelRect Visible(const ArgbPixels& target, PixelRect rect, PixelRect clip) {
+    const int left = std::max({rect.x, clip.x, 0});
+    const int top = std::max({rect.y, clip.y, 0});
+    const int right = std::min({rect.x + rect.w, clip.x + clip.w, target.width});
+    const int bottom = std::min({rect.y + rect.h, clip.y + clip.h, target.height});
+    return {left, top, right - left, bottom - top};
+}
+
+} // namespace
+
+void RectBlitter::Fill(const ArgbPixels& target, PixelRect rect, PixelRect clip, Color32 color) {
+    const PixelRect area = Visible(target, rect, clip);
+    if (area.w <= 0 || area.h <= 0 || color.a == 0) return;
+    std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(area.y) * target.stride;
+    if (color.a == 255) {
+        const std::uint32_t value = Pack(255, color.r, color.g, color.b);
+        for (int y = 0; y < area.h; ++y, row += target.stride)
+            std::fill_n(row + area.x, area.w, value);
+        return;
+    }
+    const std::uint32_t value = Pack(color.a, color.r, color.g, color.b);
+    row_.assign(area.w, value);
+    for (int y = 0; y < area.h; ++y, row += target.stride)
+        BlendSpan<false>(row_.data(), row + area.x, area.w, color);
+}
+
+void RectBlitter::Copy(const ArgbPixels& target, const ArgbImage& image, PixelRect source,
+                       PixelRect destination, bool flipX, bool flipY, Color32 tint,
+                       PixelRect clip) {
+    const PixelRect area = Visible(target, destination, clip);
+    if (area.w <= 0 || area.h <= 0 || source.w <= 0 || source.h <= 0) return;
+
+    // 16.16 steps from one destination pixel's texel to the next, starting half a step in.
+    const std::uint64_t stepX = (static_cast<std::uint64_t>(source.w) << 16) / destination.w;
+    const std::uint64_t stepY = (static_cast<std::uint64_t>(source.h) << 16) / destination.h;
+    auto texel = [](int index, std::uint64_t step) {
+        return static_cast<int>((index * step + step / 2) >> 16);
+    };
+
+    const bool direct = stepX == 0x10000 && !flipX;
+    if (!direct) {
+        columns_.resize(area.w);
+        for (int x = 0; x < area.w; ++x) {
+            const int k = area.x + x - destination.x;
+            columns_[x] = source.x + texel(flipX ? destination.w - 1 - k : k, stepX);
+        }
+        row_.resize(area.w);
+    }
+    const bool tinted = tint != Color32(255, 255, 255, 255);
+
+    int gatheredRow = -1;
+    std::uint32_t* targetRow =
+        target.pixels + static_cast<std::ptrdiff_t>(area.y) * target.stride + area.x;
+    for (int y = 0; y < area.h; ++y, targetRow += target.stride) {
+        const int k = area.y + y - destination.y;
+        const int textureRow = source.y + texel(flipY ? destination.h - 1 - k : k, stepY);
+        const std::uint32_t* texels =
+            image.pixels + static_cast<std::ptrdiff_t>(textureRow) * image.width;
+        const std::uint32_t* span;
+        if (direct) {
+            span = texels + source.x + (area.x - destination.x);
+        } else {
+            // Scaled up, neighbouring rows read the same texels.
+            if (textureRow != gatheredRow) {
+                for (int x = 0; x < area.w; ++x)
+                    row_[x] = texels[columns_[x]];
+                gatheredRow = textureRow;
+            }
+            span = row_.data();
+        }
+        if (tinted)
+            BlendSpan<true>(span, targetRow, area.w, tint);
+        else
+            BlendSpan<false>(span, targetRow, area.w, tint);
+    }
+}
+
+} // namespace engine
