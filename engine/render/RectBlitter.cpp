@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 namespace {
@@ -15,10 +18,15 @@ constexpr std::uint32_t Pack(std::uint32_t a, std::uint32_t r, std::uint32_t g, 
 using Lanes = std::uint16_t __attribute__((vector_size(16)));
 using Bytes = std::uint8_t __attribute__((vector_size(8)));
 
-// x / 255 truncated in every lane, exact for x below 65535 (the products here stay below
-// 255 * 255 + 1).
+// x / 255 truncated in every lane, exact for every 16-bit x.
 inline Lanes Div255(Lanes x) {
+#if defined(__SSE2__)
+    return reinterpret_cast<Lanes>(
+        _mm_srli_epi16(_mm_mulhi_epu16(reinterpret_cast<__m128i>(x), _mm_set1_epi16(-0x7f7f)), 7));
+#else
+    // The same for x below 65535; the products here stay below 255 * 255 + 1.
     return (x + 1 + (x >> 8)) >> 8;
+#endif
 }
 
 inline Lanes Load(const std::uint32_t* pixels) {
@@ -32,19 +40,26 @@ inline void Store(std::uint32_t* pixels, Lanes lanes) {
     std::memcpy(pixels, &bytes, sizeof bytes);
 }
 
-inline Lanes Spread(Color32 c) {
-    return Lanes{c.b, c.g, c.r, c.a, c.b, c.g, c.r, c.a};
+inline Lanes Spread(std::uint16_t b, std::uint16_t g, std::uint16_t r, std::uint16_t a) {
+    return Lanes{b, g, r, a, b, g, r, a};
 }
 
 // Two texels onto two target pixels, as SDL blends: the texel times the tint, its colour
-// times its alpha, then the target times the rest. A transparent texel leaves the target as
-// it is and an opaque one replaces it, which the formula gives without a special case.
+// times its alpha, then the target times the rest. Transparent texels leave the target as it
+// is and opaque ones replace it, which is what the formula gives for them, only slower.
 template <bool kTinted>
-inline void Blend2(const std::uint32_t* source, std::uint32_t* target, Lanes tint) {
-    constexpr std::uint32_t kAlpha = 0xff000000u;
-    if (!kTinted && (source[0] & source[1] & kAlpha) == kAlpha) {
-        std::memcpy(target, source, 8);
-        return;
+inline void Blend2(const std::uint32_t* source, std::uint32_t* target, Lanes tint,
+                   bool tintOpaque) {
+    const std::uint32_t a0 = source[0] >> 24, a1 = source[1] >> 24;
+    if ((a0 | a1) == 0) return;
+    if ((a0 & a1) == 255) {
+        if constexpr (!kTinted) {
+            std::memcpy(target, source, 8);
+            return;
+        } else if (tintOpaque) {
+            Store(target, Div255(Load(source) * tint));
+            return;
+        }
     }
     Lanes s = Load(source);
     if constexpr (kTinted) s = Div255(s * tint);
@@ -56,15 +71,27 @@ inline void Blend2(const std::uint32_t* source, std::uint32_t* target, Lanes tin
 
 template <bool kTinted>
 void BlendSpan(const std::uint32_t* source, std::uint32_t* target, int count, Color32 tint) {
-    const Lanes lanes = Spread(tint);
+    const Lanes lanes = Spread(tint.b, tint.g, tint.r, tint.a);
+    const bool tintOpaque = tint.a == 255;
     int i = 0;
     for (; i + 2 <= count; i += 2)
-        Blend2<kTinted>(source + i, target + i, lanes);
+        Blend2<kTinted>(source + i, target + i, lanes, tintOpaque);
     if (i == count) return;
     // An odd last pixel goes through the same arithmetic in a padded copy.
     std::uint32_t from[2] = {source[i], 0}, to[2] = {target[i], 0};
-    Blend2<kTinted>(from, to, lanes);
+    Blend2<kTinted>(from, to, lanes, tintOpaque);
     target[i] = to[0];
+}
+
+// A translucent colour, premultiplied, over a row.
+void FillSpan(std::uint32_t* target, int count, Lanes premultiplied, Lanes inverse) {
+    int i = 0;
+    for (; i + 2 <= count; i += 2)
+        Store(target + i, premultiplied + Div255(Load(target + i) * inverse));
+    if (i == count) return;
+    std::uint32_t last[2] = {target[i], 0};
+    Store(last, premultiplied + Div255(Load(last) * inverse));
+    target[i] = last[0];
 }
 
 // The part of `rect` inside `clip` and the target; empty rects come out with w or h <= 0.
@@ -88,10 +115,10 @@ void RectBlitter::Fill(const ArgbPixels& target, PixelRect rect, PixelRect clip,
             std::fill_n(row + area.x, area.w, value);
         return;
     }
-    const std::uint32_t value = Pack(color.a, color.r, color.g, color.b);
-    row_.assign(area.w, value);
+    const Lanes a = Spread(color.a, color.a, color.a, color.a);
+    const Lanes premultiplied = Div255(Spread(color.b, color.g, color.r, 255) * a);
     for (int y = 0; y < area.h; ++y, row += target.stride)
-        BlendSpan<false>(row_.data(), row + area.x, area.w, color);
+        FillSpan(row + area.x, area.w, premultiplied, 255 - a);
 }
 
 void RectBlitter::Copy(const ArgbPixels& target, const ArgbImage& image, PixelRect source,

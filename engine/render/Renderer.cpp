@@ -10,6 +10,7 @@
 #include <SDL2/SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace engine {
@@ -37,11 +38,9 @@ SDL_Rect ToSdlRect(const Rect& rect, int targetHeight) {
     return {left, targetHeight - top, right - left, top - bottom};
 }
 
-// The integer rect SDL's software renderer draws a float rect at: each of x, y, w and h is
-// truncated on its own.
-PixelRect SdlDestination(const SDL_FRect& rect) {
-    return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w),
-            static_cast<int>(rect.h)};
+PixelRect Intersect(PixelRect a, PixelRect b) {
+    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    return {left, top, std::min(a.x + a.w, b.x + b.w) - left, std::min(a.y + a.h, b.y + b.h) - top};
 }
 
 std::vector<Camera*> ByDepth(std::vector<Camera*> cameras) {
@@ -90,6 +89,7 @@ void Renderer::SyncTarget() {
         target_->Resize(width, height);
     }
     sdl_ = target_->sdlRenderer();
+    direct_ = target_->directPixels();
 }
 
 void Renderer::Render(const DrawList& list) {
@@ -100,30 +100,45 @@ void Renderer::Render(const DrawList& list, const std::vector<Camera*>& cameras)
     SyncTarget();
     ++frame_;
     const std::vector<Camera*> ordered = ByDepth(cameras);
-    Clear(ordered);
+    ops_.clear();
+    vertices_.clear();
+    triangles_.clear();
+    AddClearOps(ordered);
     for (const DrawCommand& command : list.commands())
-        Draw(list, command);
+        AddOps(list, command);
+    if (direct_)
+        DrawDirect();
+    else
+        DrawWithSdl();
     SDL_RenderSetClipRect(sdl_, nullptr);
     RunImageEffects(ordered);
     EvictStale();
     target_->Present();
 }
 
-void Renderer::Clear(const std::vector<Camera*>& cameras) {
-    SDL_RenderSetClipRect(sdl_, nullptr);
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+void Renderer::AddClearOps(const std::vector<Camera*>& cameras) {
+    const PixelRect screen{0, 0, target_->width(), target_->height()};
+    auto fill = [&](PixelRect rect, Color32 c) {
+        DrawOp op;
+        op.color = {c.r, c.g, c.b, 255};
+        op.x = static_cast<float>(rect.x);
+        op.y = static_cast<float>(rect.y);
+        op.w = static_cast<float>(rect.w);
+        op.h = static_cast<float>(rect.h);
+        op.clip = screen;
+        op.top = rect.y;
+        op.bottom = rect.y + rect.h;
+        ops_.push_back(op);
+    };
     if (cameras.empty()) {
-        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-        SDL_RenderClear(sdl_);
+        fill(screen, Color32(0, 0, 0, 255));
         return;
     }
     for (const Camera* camera : cameras) {
         const CameraClearFlags flags = camera->clearFlags();
         if (flags != CameraClearFlags::Skybox && flags != CameraClearFlags::SolidColor) continue;
-        const Color32 c = camera->backgroundColor();
-        SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
-        const SDL_Rect rect = ToSdlRect(camera->pixelRect(), target_->height());
-        SDL_RenderFillRect(sdl_, &rect);
+        const SDL_Rect rect = ToSdlRect(camera->pixelRect(), screen.h);
+        fill({rect.x, rect.y, rect.w, rect.h}, camera->backgroundColor());
     }
 }
 
@@ -202,107 +217,202 @@ bool FindRectQuad(const SDL_Vertex* v, const int* six, RectQuad& out) {
 
 } // namespace
 
-void Renderer::Draw(const DrawList& list, const DrawCommand& command) {
+void Renderer::AddOps(const DrawList& list, const DrawCommand& command) {
     const int height = target_->height();
-    PixelRect clipRect{0, 0, target_->width(), height};
+    DrawOp base;
+    base.clip = {0, 0, target_->width(), height};
     if (command.clipRect) {
         const SDL_Rect clip = ToSdlRect(*command.clipRect, height);
         // SDL reads an empty clip rect as no clipping at all.
         if (clip.w <= 0 || clip.h <= 0) return;
-        SDL_RenderSetClipRect(sdl_, &clip);
-        clipRect = {clip.x, clip.y, clip.w, clip.h};
-    } else {
-        SDL_RenderSetClipRect(sdl_, nullptr);
+        base.clip = {clip.x, clip.y, clip.w, clip.h};
+        base.clipped = true;
     }
 
     const bool grey = command.shader == DrawShader::Grey;
     bool opaque = true;
-    vertices_.resize(command.vertexCount);
+    const int firstVertex = static_cast<int>(vertices_.size());
+    float minY = std::numeric_limits<float>::max(), maxY = std::numeric_limits<float>::lowest();
     const DrawVertex* source = list.vertices().data() + command.firstVertex;
     for (int i = 0; i < command.vertexCount; ++i) {
         const DrawVertex& v = source[i];
         const Color32 c = grey ? Grey(v.color) : v.color;
         opaque = opaque && c.a == 255;
-        vertices_[i] = SDL_Vertex{{v.position.x, static_cast<float>(height) - v.position.y},
-                                  {c.r, c.g, c.b, c.a},
-                                  {v.uv.x, 1.0f - v.uv.y}};
+        const float y = static_cast<float>(height) - v.position.y;
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+        vertices_.push_back(
+            SDL_Vertex{{v.position.x, y}, {c.r, c.g, c.b, c.a}, {v.uv.x, 1.0f - v.uv.y}});
     }
+    const SDL_Vertex* vertices = vertices_.data() + firstVertex;
 
-    SDL_Texture* texture = nullptr;
-    const CachedTexture* cached = nullptr;
     int textureWidth = 1, textureHeight = 1;
     if (command.texture) {
-        cached = Texture(*command.texture, command.shader);
-        if (!cached) return;
-        texture = cached->texture;
-        textureWidth = cached->width;
-        textureHeight = cached->height;
-        opaque = opaque && cached->opaque;
+        base.texture = Texture(*command.texture, command.shader);
+        if (!base.texture) return;
+        textureWidth = base.texture->width;
+        textureHeight = base.texture->height;
+        opaque = opaque && base.texture->opaque;
     }
-    // Opaque pixels look the same copied as blended, and SDL copies much faster.
-    const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    if (texture)
-        SDL_SetTextureBlendMode(texture, blend);
-    else
-        SDL_SetRenderDrawBlendMode(sdl_, blend);
+    // Opaque pixels look the same copied as blended, and copying is faster.
+    base.blend = !opaque;
 
+    // Rows a step covers, for skipping the bands it cannot reach.
+    auto rows = [&](DrawOp& op, float top, float bottom) {
+        op.top = std::max(static_cast<int>(std::floor(top)) - 1, base.clip.y);
+        op.bottom = std::min(static_cast<int>(std::ceil(bottom)) + 1, base.clip.y + base.clip.h);
+    };
     const int* indices = list.indices().data() + command.firstIndex;
-    triangles_.clear();
+    int pendingFirst = static_cast<int>(triangles_.size());
     auto flushTriangles = [&] {
-        if (triangles_.empty()) return;
-        if (SDL_RenderGeometry(sdl_, texture, vertices_.data(), command.vertexCount,
-                               triangles_.data(), static_cast<int>(triangles_.size())) != 0)
-            Debug::LogError(std::string("Drawing a mesh failed: ") + SDL_GetError());
-        triangles_.clear();
+        const int count = static_cast<int>(triangles_.size()) - pendingFirst;
+        if (count == 0) return;
+        DrawOp op = base;
+        op.kind = DrawOp::Kind::Mesh;
+        op.firstVertex = firstVertex;
+        op.vertexCount = command.vertexCount;
+        op.firstIndex = pendingFirst;
+        op.indexCount = count;
+        rows(op, minY, maxY);
+        ops_.push_back(op);
+        pendingFirst = static_cast<int>(triangles_.size());
+    };
+    auto addTriangles = [&](int from, int to) {
+        triangles_.insert(triangles_.end(), indices + from, indices + to);
+    };
+    // The blitter reads only texels inside the texture; SDL cuts a copy that reaches past it
+    // down to the part inside, and so does this.
+    auto clipToTexture = [&](DrawOp& op) {
+        const PixelRect s = op.source;
+        const int left = std::max(s.x, 0), right = std::min(s.x + s.w, textureWidth);
+        const int top = std::max(s.y, 0), bottom = std::min(s.y + s.h, textureHeight);
+        if (right <= left || bottom <= top) return false;
+        const float scaleX = op.w / static_cast<float>(s.w);
+        const float scaleY = op.h / static_cast<float>(s.h);
+        // What is cut from the texture's left comes off the right of a flipped copy.
+        const float cutLeft = (left - s.x) * scaleX, cutRight = (s.x + s.w - right) * scaleX;
+        const float cutTop = (top - s.y) * scaleY, cutBottom = (s.y + s.h - bottom) * scaleY;
+        op.x += op.flipX ? cutRight : cutLeft;
+        op.w -= cutLeft + cutRight;
+        op.y += op.flipY ? cutBottom : cutTop;
+        op.h -= cutTop + cutBottom;
+        op.source = {left, top, right - left, bottom - top};
+        return true;
     };
     int i = 0;
     for (; i + 6 <= command.indexCount; i += 6) {
         RectQuad quad;
-        if (!FindRectQuad(vertices_.data(), indices + i, quad)) {
-            triangles_.insert(triangles_.end(), indices + i, indices + i + 6);
+        if (!FindRectQuad(vertices, indices + i, quad)) {
+            addTriangles(i, i + 6);
             continue;
         }
-        flushTriangles();
-        const Color32 color{quad.color.r, quad.color.g, quad.color.b, quad.color.a};
-        if (!texture) {
-            if (direct_) {
-                FlushSdl();
-                blitter_.Fill(*direct_, SdlDestination(quad.destination), clipRect, color);
+        DrawOp op = base;
+        op.color = {quad.color.r, quad.color.g, quad.color.b, quad.color.a};
+        op.x = quad.destination.x;
+        op.y = quad.destination.y;
+        op.w = quad.destination.w;
+        op.h = quad.destination.h;
+        if (base.texture) {
+            op.kind = DrawOp::Kind::Copy;
+            op.source = {Mathf::RoundToInt(quad.source.x * textureWidth),
+                         Mathf::RoundToInt(quad.source.y * textureHeight),
+                         Mathf::RoundToInt(quad.source.w * textureWidth),
+                         Mathf::RoundToInt(quad.source.h * textureHeight)};
+            op.flipX = quad.flip & SDL_FLIP_HORIZONTAL;
+            op.flipY = quad.flip & SDL_FLIP_VERTICAL;
+            if (op.source.w <= 0 || op.source.h <= 0 || (direct_ && !clipToTexture(op))) {
+                addTriangles(i, i + 6);
                 continue;
             }
-            SDL_SetRenderDrawColor(sdl_, quad.color.r, quad.color.g, quad.color.b, quad.color.a);
-            SDL_RenderFillRectF(sdl_, &quad.destination);
-            continue;
         }
-        const SDL_Rect from{Mathf::RoundToInt(quad.source.x * textureWidth),
-                            Mathf::RoundToInt(quad.source.y * textureHeight),
-                            Mathf::RoundToInt(quad.source.w * textureWidth),
-                            Mathf::RoundToInt(quad.source.h * textureHeight)};
-        if (from.w <= 0 || from.h <= 0) {
-            triangles_.insert(triangles_.end(), indices + i, indices + i + 6);
-            continue;
-        }
-        // Texels outside the texture (repeating uv) are left to SDL.
-        const bool inside = from.x >= 0 && from.y >= 0 && from.x + from.w <= textureWidth &&
-                            from.y + from.h <= textureHeight;
-        if (direct_ && inside && !cached->argb.empty()) {
-            FlushSdl();
-            blitter_.Copy(*direct_, {cached->argb.data(), textureWidth, textureHeight},
-                          {from.x, from.y, from.w, from.h}, SdlDestination(quad.destination),
-                          quad.flip & SDL_FLIP_HORIZONTAL, quad.flip & SDL_FLIP_VERTICAL, color,
-                          clipRect);
-            continue;
-        }
-        SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
-        SDL_SetTextureAlphaMod(texture, quad.color.a);
-        SDL_RenderCopyExF(sdl_, texture, &from, &quad.destination, 0.0, nullptr, quad.flip);
+        flushTriangles();
+        rows(op, op.y, op.y + op.h);
+        ops_.push_back(op);
     }
-    triangles_.insert(triangles_.end(), indices + i, indices + command.indexCount);
-    if (texture && !triangles_.empty()) {
+    addTriangles(i, command.indexCount);
+    flushTriangles();
+}
+
+void Renderer::DrawWithSdl() {
+    for (const DrawOp& op : ops_) {
+        const SDL_Rect clip{op.clip.x, op.clip.y, op.clip.w, op.clip.h};
+        SDL_RenderSetClipRect(sdl_, op.clipped ? &clip : nullptr);
+        const SDL_BlendMode blend = op.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+        SDL_Texture* texture = op.texture ? op.texture->texture : nullptr;
+        const SDL_FRect destination{op.x, op.y, op.w, op.h};
+        switch (op.kind) {
+        case DrawOp::Kind::Fill:
+            SDL_SetRenderDrawBlendMode(sdl_, blend);
+            SDL_SetRenderDrawColor(sdl_, op.color.r, op.color.g, op.color.b, op.color.a);
+            SDL_RenderFillRectF(sdl_, &destination);
+            break;
+        case DrawOp::Kind::Copy: {
+            const SDL_Rect from{op.source.x, op.source.y, op.source.w, op.source.h};
+            int flip = SDL_FLIP_NONE;
+            if (op.flipX) flip |= SDL_FLIP_HORIZONTAL;
+            if (op.flipY) flip |= SDL_FLIP_VERTICAL;
+            SDL_SetTextureBlendMode(texture, blend);
+            SDL_SetTextureColorMod(texture, op.color.r, op.color.g, op.color.b);
+            SDL_SetTextureAlphaMod(texture, op.color.a);
+            SDL_RenderCopyExF(sdl_, texture, &from, &destination, 0.0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+            break;
+        }
+        case DrawOp::Kind::Mesh:
+            DrawMesh(op);
+            break;
+        }
+    }
+}
+
+void Renderer::DrawMesh(const DrawOp& op) {
+    const SDL_BlendMode blend = op.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    SDL_Texture* texture = op.texture ? op.texture->texture : nullptr;
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, blend);
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
+    } else {
+        SDL_SetRenderDrawBlendMode(sdl_, blend);
     }
-    flushTriangles();
+    if (SDL_RenderGeometry(sdl_, texture, vertices_.data() + op.firstVertex, op.vertexCount,
+                           triangles_.data() + op.firstIndex, op.indexCount) != 0)
+        Debug::LogError(std::string("Drawing a mesh failed: ") + SDL_GetError());
+}
+
+void Renderer::DrawDirect() {
+    // Where SDL's software renderer would draw: x, y, w and h each truncated on its own.
+    auto destination = [](const DrawOp& op) {
+        return PixelRect{static_cast<int>(op.x), static_cast<int>(op.y), static_cast<int>(op.w),
+                         static_cast<int>(op.h)};
+    };
+    const ArgbPixels& pixels = *direct_;
+    for (int top = 0; top < pixels.height; top += kBandRows) {
+        const int bottom = std::min(top + kBandRows, pixels.height);
+        for (const DrawOp& op : ops_) {
+            if (op.bottom <= top || op.top >= bottom) continue;
+            const PixelRect clip = Intersect(op.clip, {0, top, pixels.width, bottom - top});
+            if (clip.w <= 0 || clip.h <= 0) continue;
+            switch (op.kind) {
+            case DrawOp::Kind::Fill:
+                blitter_.Fill(pixels, destination(op), clip, op.color);
+                break;
+            case DrawOp::Kind::Copy:
+                blitter_.Copy(pixels,
+                              {op.texture->argb.data(), op.texture->width, op.texture->height},
+                              op.source, destination(op), op.flipX, op.flipY, op.color, clip);
+                break;
+            case DrawOp::Kind::Mesh: {
+                // SDL draws the band's part of the mesh, under what follows in the band.
+                const SDL_Rect rect{clip.x, clip.y, clip.w, clip.h};
+                SDL_RenderSetClipRect(sdl_, &rect);
+                DrawMesh(op);
+                FlushSdl();
+                break;
+            }
+            }
+        }
+    }
 }
 
 Renderer::CachedTexture* Renderer::Texture(const TextureView& view, DrawShader shader) {

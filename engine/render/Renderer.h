@@ -68,10 +68,45 @@ private:
         std::vector<std::uint32_t> argb;
     };
 
+    // One step of a frame's drawing. The draw list is turned into these before anything is
+    // drawn, so that a target with direct pixels can draw the whole frame band by band, each
+    // band staying in the cache while every step that reaches it is drawn there.
+    struct DrawOp {
+        enum class Kind : std::uint8_t { Fill, Copy, Mesh };
+        Kind kind = Kind::Fill;
+        bool blend = false;
+        bool flipX = false;
+        bool flipY = false;
+        // Fill and Copy: the colour or tint.
+        Color32 color;
+        // Fill and Copy: where, in SDL's coordinates (origin top left).
+        float x = 0, y = 0, w = 0, h = 0;
+        // Copy: the texels.
+        PixelRect source;
+        // The whole target when `clipped` is false.
+        PixelRect clip;
+        bool clipped = false;
+        CachedTexture* texture = nullptr;
+        // Mesh: ranges of the frame's vertices_ and triangles_.
+        int firstVertex = 0;
+        int vertexCount = 0;
+        int firstIndex = 0;
+        int indexCount = 0;
+        // Target rows the step may touch, [top, bottom).
+        int top = 0;
+        int bottom = 0;
+    };
+
+    // Rows drawn at once on a target with direct pixels.
+    static constexpr int kBandRows = 64;
+
     void SyncTarget();
     void DropCache();
-    void Clear(const std::vector<Camera*>& cameras);
-    void Draw(const DrawList& list, const DrawCommand& command);
+    void AddClearOps(const std::vector<Camera*>& cameras);
+    void AddOps(const DrawList& list, const DrawCommand& command);
+    void DrawWithSdl();
+    void DrawMesh(const DrawOp& op);
+    void DrawDirect();
     // Before the blitter writes pixels: SDL's queued drawing lies below.
     void FlushSdl();
     CachedTexture* Texture(const TextureView& view, DrawShader shader);
@@ -84,6 +119,7 @@ private:
     RectBlitter blitter_;
     std::unordered_map<CacheKey, CachedTexture, CacheKeyHash> cache_;
     std::uint64_t frame_ = 0;
+    std::vector<DrawOp> ops_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> triangles_;
     std::vector<std::uint32_t> upload_;
