@@ -280,24 +280,15 @@ void Renderer::AddOps(const DrawList& list, const DrawCommand& command) {
     auto addTriangles = [&](int from, int to) {
         triangles_.insert(triangles_.end(), indices + from, indices + to);
     };
-    // The blitter reads only texels inside the texture; SDL cuts a copy that reaches past it
-    // down to the part inside, and so does this.
+    // The blitter reads only texels inside the texture. SDL cuts a source rect that reaches
+    // past the texture down to the part inside and stretches that over the whole destination;
+    // so does this.
     auto clipToTexture = [&](DrawOp& op) {
         const PixelRect s = op.source;
         const int left = std::max(s.x, 0), right = std::min(s.x + s.w, textureWidth);
         const int top = std::max(s.y, 0), bottom = std::min(s.y + s.h, textureHeight);
-        if (right <= left || bottom <= top) return false;
-        const float scaleX = op.w / static_cast<float>(s.w);
-        const float scaleY = op.h / static_cast<float>(s.h);
-        // What is cut from the texture's left comes off the right of a flipped copy.
-        const float cutLeft = (left - s.x) * scaleX, cutRight = (s.x + s.w - right) * scaleX;
-        const float cutTop = (top - s.y) * scaleY, cutBottom = (s.y + s.h - bottom) * scaleY;
-        op.x += op.flipX ? cutRight : cutLeft;
-        op.w -= cutLeft + cutRight;
-        op.y += op.flipY ? cutBottom : cutTop;
-        op.h -= cutTop + cutBottom;
         op.source = {left, top, right - left, bottom - top};
-        return true;
+        return op.source.w > 0 && op.source.h > 0;
     };
     int i = 0;
     for (; i + 6 <= command.indexCount; i += 6) {
@@ -394,9 +385,14 @@ void Renderer::DrawDirect() {
             const PixelRect clip = Intersect(op.clip, {0, top, pixels.width, bottom - top});
             if (clip.w <= 0 || clip.h <= 0) continue;
             switch (op.kind) {
-            case DrawOp::Kind::Fill:
-                blitter_.Fill(pixels, destination(op), clip, op.color);
+            case DrawOp::Kind::Fill: {
+                // SDL fills at least one pixel each way.
+                PixelRect rect = destination(op);
+                rect.w = std::max(rect.w, 1);
+                rect.h = std::max(rect.h, 1);
+                blitter_.Fill(pixels, rect, clip, op.color);
                 break;
+            }
             case DrawOp::Kind::Copy:
                 blitter_.Copy(pixels,
                               {op.texture->argb.data(), op.texture->width, op.texture->height},
