@@ -122,8 +122,8 @@ void RectBlitter::Fill(const ArgbPixels& target, PixelRect rect, PixelRect clip,
 }
 
 void RectBlitter::Copy(const ArgbPixels& target, const ArgbImage& image, PixelRect source,
-                       PixelRect destination, bool flipX, bool flipY, Color32 tint,
-                       PixelRect clip) {
+                       PixelRect destination, bool flipX, bool flipY, Color32 tint, PixelRect clip,
+                       bool opaqueTexels) {
     const PixelRect area = Visible(target, destination, clip);
     if (area.w <= 0 || area.h <= 0 || source.w <= 0 || source.h <= 0) return;
 
@@ -144,20 +144,32 @@ void RectBlitter::Copy(const ArgbPixels& target, const ArgbImage& image, PixelRe
         row_.resize(area.w);
     }
     const bool tinted = tint != Color32(255, 255, 255, 255);
+    // The result then does not depend on what lies below.
+    const bool overwrites = opaqueTexels && tint.a == 255;
 
-    int gatheredRow = -1;
+    int gatheredRow = -1, drawnRow = -1;
     std::uint32_t* targetRow =
         target.pixels + static_cast<std::ptrdiff_t>(area.y) * target.stride + area.x;
     for (int y = 0; y < area.h; ++y, targetRow += target.stride) {
         const int k = area.y + y - destination.y;
         const int textureRow = source.y + texel(flipY ? destination.h - 1 - k : k, stepY);
+        // Scaled up, neighbouring rows read the same texels.
+        if (overwrites && textureRow == drawnRow) {
+            std::memcpy(targetRow, targetRow - target.stride, area.w * sizeof *targetRow);
+            continue;
+        }
+        drawnRow = textureRow;
         const std::uint32_t* texels =
             image.pixels + static_cast<std::ptrdiff_t>(textureRow) * image.width;
+        if (overwrites && !tinted && !direct) {
+            for (int x = 0; x < area.w; ++x)
+                targetRow[x] = texels[columns_[x]];
+            continue;
+        }
         const std::uint32_t* span;
         if (direct) {
             span = texels + source.x + (area.x - destination.x);
         } else {
-            // Scaled up, neighbouring rows read the same texels.
             if (textureRow != gatheredRow) {
                 for (int x = 0; x < area.w; ++x)
                     row_[x] = texels[columns_[x]];

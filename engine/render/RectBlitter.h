@@ -41,9 +41,11 @@ public:
     void Fill(const ArgbPixels& target, PixelRect rect, PixelRect clip, Color32 color);
     // Draws the texels `source` of `image` scaled onto `destination` (flipped on request),
     // each texel multiplied by `tint` and blended by its alpha, limited to `clip` and the
-    // target. `source` must lie inside the image.
+    // target. `source` must lie inside the image. `opaqueTexels` promises that every texel's
+    // alpha is 255, which lets rows that repeat be copied.
     void Copy(const ArgbPixels& target, const ArgbImage& image, PixelRect source,
-              PixelRect destination, bool flipX, bool flipY, Color32 tint, PixelRect clip);
+              PixelRect destination, bool flipX, bool flipY, Color32 tint, PixelRect clip,
+              bool opaqueTexels = false);
 
 private:
     std::vector<std::uint32_t> columns_;

@@ -372,31 +372,45 @@ void Renderer::DrawMesh(const DrawOp& op) {
 }
 
 void Renderer::DrawDirect() {
-    // Where SDL's software renderer would draw: x, y, w and h each truncated on its own.
+    // Where SDL's software renderer would draw: x, y, w and h each truncated on its own, and a
+    // fill at least one pixel each way.
     auto destination = [](const DrawOp& op) {
-        return PixelRect{static_cast<int>(op.x), static_cast<int>(op.y), static_cast<int>(op.w),
-                         static_cast<int>(op.h)};
+        PixelRect rect{static_cast<int>(op.x), static_cast<int>(op.y), static_cast<int>(op.w),
+                       static_cast<int>(op.h)};
+        if (op.kind == DrawOp::Kind::Fill) {
+            rect.w = std::max(rect.w, 1);
+            rect.h = std::max(rect.h, 1);
+        }
+        return rect;
     };
     const ArgbPixels& pixels = *direct_;
     for (int top = 0; top < pixels.height; top += kBandRows) {
-        const int bottom = std::min(top + kBandRows, pixels.height);
-        for (const DrawOp& op : ops_) {
-            if (op.bottom <= top || op.top >= bottom) continue;
-            const PixelRect clip = Intersect(op.clip, {0, top, pixels.width, bottom - top});
+        const PixelRect band{0, top, pixels.width, std::min(kBandRows, pixels.height - top)};
+        // Whatever lies under the last step that paints the whole band opaque (a camera's
+        // clear under a full-screen background) is never seen.
+        std::size_t first = ops_.size();
+        while (first > 0) {
+            const DrawOp& op = ops_[--first];
+            if (op.kind == DrawOp::Kind::Mesh || op.blend) continue;
+            const PixelRect covered = Intersect(Intersect(destination(op), op.clip), band);
+            if (covered.x == band.x && covered.y == band.y && covered.w == band.w &&
+                covered.h == band.h)
+                break;
+        }
+        for (std::size_t i = first; i < ops_.size(); ++i) {
+            const DrawOp& op = ops_[i];
+            if (op.bottom <= band.y || op.top >= band.y + band.h) continue;
+            const PixelRect clip = Intersect(op.clip, band);
             if (clip.w <= 0 || clip.h <= 0) continue;
             switch (op.kind) {
-            case DrawOp::Kind::Fill: {
-                // SDL fills at least one pixel each way.
-                PixelRect rect = destination(op);
-                rect.w = std::max(rect.w, 1);
-                rect.h = std::max(rect.h, 1);
-                blitter_.Fill(pixels, rect, clip, op.color);
+            case DrawOp::Kind::Fill:
+                blitter_.Fill(pixels, destination(op), clip, op.color);
                 break;
-            }
             case DrawOp::Kind::Copy:
                 blitter_.Copy(pixels,
                               {op.texture->argb.data(), op.texture->width, op.texture->height},
-                              op.source, destination(op), op.flipX, op.flipY, op.color, clip);
+                              op.source, destination(op), op.flipX, op.flipY, op.color, clip,
+                              op.texture->opaque);
                 break;
             case DrawOp::Kind::Mesh: {
                 // SDL draws the band's part of the mesh, under what follows in the band.

@@ -154,6 +154,14 @@ TEST_F(RectBlitterTest, DrawsRectanglesAsSdlDoes) {
              l.Add(v, indices, sprite.view());
              AddQuad(l, {20, 60, 100, 80}, {255, 255, 255, 120}, &opaque);
          }},
+        {"opaque over the whole target but clipped",
+         [&](DrawList& l) {
+             AddQuad(l, {0, 0, kWidth, kHeight}, {0, 90, 0, 255}, nullptr, {0, 0, 1, 1},
+                     Rect(0, 0, 150, 90));
+             AddQuad(l, {0, 0, kWidth, kHeight}, white, &sprite);
+             AddQuad(l, {0, 0, kWidth, kHeight}, {90, 0, 0, 255}, nullptr, {0, 0, 1, 1},
+                     Rect(1, 0, 149, 200));
+         }},
         {"partly off the target",
          [&](DrawList& l) {
              AddQuad(l, {-20, 150, 80, 90}, {255, 255, 255, 180}, &opaque);
