@@ -48,20 +48,21 @@ inline Lanes Spread(std::uint16_t b, std::uint16_t g, std::uint16_t r, std::uint
 // times its alpha, then the target times the rest. Transparent texels leave the target as it
 // is and opaque ones replace it, which is what the formula gives for them, only slower.
 template <bool kTinted>
-inline void Blend2(const std::uint32_t* source, std::uint32_t* target, Lanes tint,
+inline void Blend2(std::uint32_t s0, std::uint32_t s1, std::uint32_t* target, Lanes tint,
                    bool tintOpaque) {
-    const std::uint32_t a0 = source[0] >> 24, a1 = source[1] >> 24;
+    const std::uint32_t a0 = s0 >> 24, a1 = s1 >> 24;
     if ((a0 | a1) == 0) return;
+    const std::uint32_t pair[2] = {s0, s1};
     if ((a0 & a1) == 255) {
         if constexpr (!kTinted) {
-            std::memcpy(target, source, 8);
+            std::memcpy(target, pair, sizeof pair);
             return;
         } else if (tintOpaque) {
-            Store(target, Div255(Load(source) * tint));
+            Store(target, Div255(Load(pair) * tint));
             return;
         }
     }
-    Lanes s = Load(source);
+    Lanes s = Load(pair);
     if constexpr (kTinted) s = Div255(s * tint);
     const Lanes alpha = __builtin_shufflevector(s, s, 3, 3, 3, 3, 7, 7, 7, 7);
     const Lanes keepAlpha = {0, 0, 0, 0xffff, 0, 0, 0, 0xffff};
@@ -69,18 +70,19 @@ inline void Blend2(const std::uint32_t* source, std::uint32_t* target, Lanes tin
     Store(target, premultiplied + Div255(Load(target) * (255 - alpha)));
 }
 
-template <bool kTinted>
-void BlendSpan(const std::uint32_t* source, std::uint32_t* target, int count, Color32 tint) {
+// `texel(i)` gives the texel for the i-th pixel of the row.
+template <bool kTinted, class Texel>
+void BlendSpan(Texel texel, std::uint32_t* target, int count, Color32 tint) {
     const Lanes lanes = Spread(tint.b, tint.g, tint.r, tint.a);
     const bool tintOpaque = tint.a == 255;
     int i = 0;
     for (; i + 2 <= count; i += 2)
-        Blend2<kTinted>(source + i, target + i, lanes, tintOpaque);
+        Blend2<kTinted>(texel(i), texel(i + 1), target + i, lanes, tintOpaque);
     if (i == count) return;
     // An odd last pixel goes through the same arithmetic in a padded copy.
-    std::uint32_t from[2] = {source[i], 0}, to[2] = {target[i], 0};
-    Blend2<kTinted>(from, to, lanes, tintOpaque);
-    target[i] = to[0];
+    std::uint32_t last[2] = {target[i], 0};
+    Blend2<kTinted>(texel(i), 0, last, lanes, tintOpaque);
+    target[i] = last[0];
 }
 
 // A translucent colour, premultiplied, over a row.
@@ -141,13 +143,12 @@ void RectBlitter::Copy(const ArgbPixels& target, const ArgbImage& image, PixelRe
             const int k = area.x + x - destination.x;
             columns_[x] = source.x + texel(flipX ? destination.w - 1 - k : k, stepX);
         }
-        row_.resize(area.w);
     }
     const bool tinted = tint != Color32(255, 255, 255, 255);
     // The result then does not depend on what lies below.
     const bool overwrites = opaqueTexels && tint.a == 255;
 
-    int gatheredRow = -1, drawnRow = -1;
+    int drawnRow = -1;
     std::uint32_t* targetRow =
         target.pixels + static_cast<std::ptrdiff_t>(area.y) * target.stride + area.x;
     for (int y = 0; y < area.h; ++y, targetRow += target.stride) {
@@ -166,21 +167,21 @@ void RectBlitter::Copy(const ArgbPixels& target, const ArgbImage& image, PixelRe
                 targetRow[x] = texels[columns_[x]];
             continue;
         }
-        const std::uint32_t* span;
         if (direct) {
-            span = texels + source.x + (area.x - destination.x);
+            const std::uint32_t* span = texels + source.x + (area.x - destination.x);
+            auto texel = [span](int i) { return span[i]; };
+            if (tinted)
+                BlendSpan<true>(texel, targetRow, area.w, tint);
+            else
+                BlendSpan<false>(texel, targetRow, area.w, tint);
         } else {
-            if (textureRow != gatheredRow) {
-                for (int x = 0; x < area.w; ++x)
-                    row_[x] = texels[columns_[x]];
-                gatheredRow = textureRow;
-            }
-            span = row_.data();
+            const std::uint32_t* columns = columns_.data();
+            auto texel = [texels, columns](int i) { return texels[columns[i]]; };
+            if (tinted)
+                BlendSpan<true>(texel, targetRow, area.w, tint);
+            else
+                BlendSpan<false>(texel, targetRow, area.w, tint);
         }
-        if (tinted)
-            BlendSpan<true>(span, targetRow, area.w, tint);
-        else
-            BlendSpan<false>(span, targetRow, area.w, tint);
     }
 }
 

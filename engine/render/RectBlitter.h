@@ -49,7 +49,6 @@ public:
 
 private:
     std::vector<std::uint32_t> columns_;
-    std::vector<std::uint32_t> row_;
 };
 
 } // namespace engine
