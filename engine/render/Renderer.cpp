@@ -427,9 +427,14 @@ void Renderer::DrawDirect() {
 
 Renderer::CachedTexture* Renderer::Texture(const TextureView& view, DrawShader shader) {
     CachedTexture& entry = cache_[CacheKey{view.id, shader}];
+    // Steps made earlier in this frame point at the entry, so it stays as it is until the
+    // frame is drawn: one texture drawn with two sets of pixels in one frame shows the first.
+    if (entry.texture && entry.lastUsed == frame_) return &entry;
     entry.lastUsed = frame_;
     const bool sameSize = entry.texture && entry.width == view.width && entry.height == view.height;
-    if (sameSize && entry.version == view.version && entry.pixels == view.rgba) return &entry;
+    const bool haveArgb = !direct_ || !entry.argb.empty();
+    if (sameSize && haveArgb && entry.version == view.version && entry.pixels == view.rgba)
+        return &entry;
 
     if (!sameSize) {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
