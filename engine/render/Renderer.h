@@ -107,7 +107,7 @@ private:
     void DrawWithSdl();
     void DrawMesh(const DrawOp& op);
     void DrawDirect();
-    // Before the blitter writes pixels: SDL's queued drawing lies below.
+    // Makes SDL draw what it has queued, so that the blitter draws over it.
     void FlushSdl();
     CachedTexture* Texture(const TextureView& view, DrawShader shader);
     void RunImageEffects(const std::vector<Camera*>& cameras);
