@@ -21,6 +21,11 @@
 
 namespace UIScripts::Game::test {
 
+// Something to run routines on, as the game's controllers do.
+class RoutineHost : public engine::MonoBehaviour {
+    ENGINE_TYPE(RoutineHost, engine::MonoBehaviour)
+};
+
 // An engine world over the repository's assets with a 1080 x 1920 screen-space canvas at
 // scale 1, so screen pixels and canvas units coincide, and sounds going to the recorder.
 class GameAssetsTest : public engine::test::EngineTest {
