@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/device/Application.h"
+#include "engine/device/PlayerPrefs.h"
 #include "engine/device/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "game/board/Board.h"
@@ -35,11 +36,13 @@ protected:
         engine::Screen::SetResolution(1080, 1920);
         engine::Application::SetAssetsRoot((testsupport::SourceDir() / "assets").string());
         engine::AudioSystem::UseBackend(std::make_unique<engine::RecordingAudioBackend>());
+        engine::PlayerPrefs::ResetForTests(prefs_.Path());
         RegisterBoardTypes();
         canvas = engine::test::MakeCanvas("Canvas")->transform();
     }
     void TearDown() override {
         EngineTest::TearDown();
+        engine::PlayerPrefs::ResetForTests();
         engine::Application::SetAssetsRoot("");
         engine::Screen::ResetForTests();
     }
@@ -57,6 +60,9 @@ protected:
     }
 
     engine::Transform* canvas = nullptr;
+
+private:
+    testsupport::TempDir prefs_;
 };
 
 // The board template on the canvas, laid out, with its rules.
