@@ -37,7 +37,6 @@ void AudioPlayer::Play(std::string_view clipPath) {
 void AudioPlayer::Bind(engine::TypeBuilder<AudioPlayer>& type) {
     type.Field("saveKey", &AudioPlayer::saveKey)
         .Field("defalutVol", &AudioPlayer::defalutVol)
-        .Property("Vol", &AudioPlayer::Vol, &AudioPlayer::SetVol)
         .Method("Play", &AudioPlayer::PlayPath);
 }
 
