@@ -92,14 +92,10 @@ def board():
             name = "r%dc%d" % (r, c)
             cells.append({"template": "UI/Cell", "name": name})
             refs.append({"ref": "Grids/" + name, "component": "Grid"})
-    frame = side + 48
     return {
         "name": "Board",
         "components": [
-            rect((frame, frame)),
-            # Sliced would suit the frame, but a template cannot set an Image's "type" (the key names
-            # the component), so it stretches.
-            image("Sprites/UI/board"),
+            rect((side, side)),
             {"type": "ColorController", **{c.capitalize(): {"asset": "Sprites/Cells/" + c}
                                             for c in COLOURS + ["gray", "magma"]}},
             {"type": "Board", "m_Grids": refs,

@@ -45,19 +45,24 @@ TEST_F(AssetsTest, ShapeItemsSitAtTheBoardPitch) {
         }
     }
     // What the tutorial relies on.
-    EXPECT_EQ(templates[5]->GetComponent<Block>()->Shape(), (std::vector<BoardPos>{{0, 0}, {0, 1}, {0, 2}, {0, 3}}));
-    EXPECT_EQ(templates[6]->GetComponent<Block>()->Shape(), (std::vector<BoardPos>{{0, 0}, {1, 0}, {2, 0}, {3, 0}}));
-    EXPECT_EQ(templates[13]->GetComponent<Block>()->Shape(), (std::vector<BoardPos>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
+    EXPECT_EQ(templates[5]->GetComponent<Block>()->Shape(),
+              (std::vector<BoardPos>{{0, 0}, {0, 1}, {0, 2}, {0, 3}}));
+    EXPECT_EQ(templates[6]->GetComponent<Block>()->Shape(),
+              (std::vector<BoardPos>{{0, 0}, {1, 0}, {2, 0}, {3, 0}}));
+    EXPECT_EQ(templates[13]->GetComponent<Block>()->Shape(),
+              (std::vector<BoardPos>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
 }
 
 // Every {"asset": path} and nested template anywhere in a template file.
-void CollectPaths(const J::JToken& node, std::vector<std::string>& assets, std::vector<std::string>& audio) {
+void CollectPaths(const J::JToken& node, std::vector<std::string>& assets,
+                  std::vector<std::string>& audio) {
     if (node.IsArray()) {
         for (int i = 0; i < node.Count(); ++i)
             CollectPaths(node[i], assets, audio);
     } else if (node.IsObject()) {
         for (const auto& member : node.AsObject()) {
-            if ((member.Key == "asset" || member.Key == "template") && member.Value.Is(J::JType::String))
+            if ((member.Key == "asset" || member.Key == "template") &&
+                member.Value.Is(J::JType::String))
                 assets.push_back(member.Value.AsString());
             else if (member.Key == "MusicList")
                 for (int i = 0; i < member.Value.Count(); ++i)
@@ -75,7 +80,8 @@ TEST_F(AssetsTest, EverySpriteSoundAndTemplateNamedExists) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         if (entry.path().extension() != ".json") continue;
         std::ifstream in(entry.path());
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
         CollectPaths(J::JToken::Parse(text), assets, audio);
         ++files;
     }

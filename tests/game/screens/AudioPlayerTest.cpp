@@ -18,7 +18,8 @@ protected:
     std::vector<engine::AudioEvent> Plays() const {
         std::vector<engine::AudioEvent> plays;
         for (const auto& e : engine::AudioSystem::recording()->events())
-            if (e.type == engine::AudioEventType::Play || e.type == engine::AudioEventType::PlayOneShot)
+            if (e.type == engine::AudioEventType::Play ||
+                e.type == engine::AudioEventType::PlayOneShot)
                 plays.push_back(e);
         return plays;
     }
