@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/device/Screen.h"
 #include "engine/input/InputSystem.h"
@@ -8,12 +9,14 @@
 #include "engine/input/detail/InputQueue.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 
 #include <algorithm>
 #include <bitset>
 #include <cmath>
 #include <span>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -221,19 +224,43 @@ void Advance() {
 
 // The UI hears the same pointers as Input reports: the fingers on a touch screen, else the
 // mouse (never both, as SDL also turns touches into mouse events).
+bool KeyBit(const std::bitset<kKeyCodeCount>& bits, KeyCode key);
+
+// This frame's typed text and editing keys go to the input field the event system has
+// selected, if any (the field itself does not know the input layer).
+void FeedSelectedInputField(EventSystem& events, const State& s) {
+    GameObject* selected = events.currentSelectedGameObject();
+    InputField* field = selected ? selected->GetComponent<InputField>() : nullptr;
+    if (!field || !field->isFocused()) return;
+    if (!s.text.empty()) field->ProcessTextInput(s.text);
+    static constexpr std::pair<KeyCode, InputField::Key> kKeys[] = {
+        {KeyCode::Backspace, InputField::Key::Backspace},
+        {KeyCode::Delete, InputField::Key::Delete},
+        {KeyCode::Return, InputField::Key::Return},
+        {KeyCode::KeypadEnter, InputField::Key::Return},
+        {KeyCode::LeftArrow, InputField::Key::Left},
+        {KeyCode::RightArrow, InputField::Key::Right},
+        {KeyCode::Home, InputField::Key::Home},
+        {KeyCode::End, InputField::Key::End},
+    };
+    for (const auto& [code, key] : kKeys)
+        if (KeyBit(s.down, code)) field->ProcessKey(key);
+}
+
 void FeedEventSystem() {
     EventSystem* events = EventSystem::current();
     if (!events) return;
     const State& s = S();
     if (!s.touchSupported) {
         events->ProcessPointer(s.mouse, Held(s, KeyCode::Mouse0));
-        return;
+    } else {
+        for (const FingerState& f : s.fingers) {
+            const bool pressed =
+                f.touch.phase != TouchPhase::Ended && f.touch.phase != TouchPhase::Canceled;
+            events->ProcessPointer(f.touch.position, pressed, f.touch.fingerId);
+        }
     }
-    for (const FingerState& f : s.fingers) {
-        const bool pressed =
-            f.touch.phase != TouchPhase::Ended && f.touch.phase != TouchPhase::Canceled;
-        events->ProcessPointer(f.touch.position, pressed, f.touch.fingerId);
-    }
+    FeedSelectedInputField(*events, s);
 }
 
 bool& Attached() {

@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/EngineTest.h"
 
@@ -78,6 +79,27 @@ TEST_F(PointerFeedTest, OnATouchScreenOnlyFingersReachTheUI) {
     InputTesting::TouchUp(9);
     RunFrames(3);
     EXPECT_EQ(heard, (std::vector<std::string>{"down 0", "click 0"}));
+}
+
+TEST_F(PointerFeedTest, TypedTextAndEditingKeysReachTheFocusedInputField) {
+    GameObject* object = GameObject::Find("Canvas/Button");
+    ASSERT_NE(object, nullptr);
+    auto* field = object->AddComponent<InputField>();
+    InputTesting::TypeText("lost"); // nothing is focused yet
+    RunFrames(1);
+    InputTesting::MoveMouse({150, 150});
+    InputTesting::PressMouse();
+    InputTesting::ReleaseMouse();
+    RunFrames(2);
+    ASSERT_TRUE(field->isFocused());
+    InputTesting::TypeText("héllo");
+    RunFrames(1);
+    InputTesting::TapKey(KeyCode::Backspace);
+    RunFrames(2);
+    EXPECT_EQ(field->text(), "héll");
+    InputTesting::TapKey(KeyCode::Return);
+    RunFrames(2);
+    EXPECT_FALSE(field->isFocused());
 }
 
 } // namespace
