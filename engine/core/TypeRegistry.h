@@ -434,6 +434,8 @@ private:
         (void)args;
         (void)full;
         (Convert<I>(std::get<I>(converted), args[I], full), ...);
+        (void)args; // unused by methods without parameters
+        (void)full;
         if constexpr (std::is_void_v<R>) {
             call(c, std::get<I>(converted)...);
             return Value();

@@ -86,7 +86,7 @@ Vector3 Camera::WorldToViewportPoint(Vector3 position) const {
     return {(clip.x / w + 1.0f) * 0.5f, (clip.y / w + 1.0f) * 0.5f, -view.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 position) const {
+Vector3 Camera::WorldToScreenPoint(const Vector3& position) const {
     return ViewportToScreenPoint(WorldToViewportPoint(position));
 }
 
@@ -136,6 +136,12 @@ Ray Camera::ViewportPointToRay(Vector3 position) const {
 
 Ray Camera::ScreenPointToRay(Vector3 position) const {
     return ViewportPointToRay(ScreenToViewportPoint(position));
+}
+
+void Camera::ScreenPointToRay(const Vector2& screen, Vector3& origin, Vector3& direction) const {
+    const Ray ray = ScreenPointToRay(Vector3(screen));
+    origin = ray.origin;
+    direction = ray.direction;
 }
 
 Camera* Camera::main() {

@@ -6,6 +6,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Ray.h"
+#include "engine/ui/ICanvasCamera.h"
 
 #include <optional>
 #include <vector>
@@ -29,7 +30,7 @@ enum class CameraClearFlags {
 // Coordinates: screen points are pixels from the bottom left, y up; viewport points run 0..1
 // across the camera's rect; the z of a screen or viewport point is the distance in world
 // units in front of the camera.
-class Camera : public MonoBehaviour {
+class Camera : public MonoBehaviour, public ICanvasCamera {
     ENGINE_TYPE(Camera, MonoBehaviour)
 
 public:
@@ -85,7 +86,7 @@ public:
     Matrix4x4 worldToCameraMatrix() const;
     Matrix4x4 cameraToWorldMatrix() const;
 
-    Vector3 WorldToScreenPoint(Vector3 position) const;
+    Vector3 WorldToScreenPoint(const Vector3& position) const override;
     Vector3 WorldToViewportPoint(Vector3 position) const;
     Vector3 ScreenToWorldPoint(Vector3 position) const;
     Vector3 ViewportToWorldPoint(Vector3 position) const;
@@ -94,6 +95,8 @@ public:
     // From the near plane through the screen point: along the view direction for an
     // orthographic camera, away from the eye for a perspective one.
     Ray ScreenPointToRay(Vector3 position) const;
+    void ScreenPointToRay(const Vector2& screen, Vector3& origin,
+                          Vector3& direction) const override;
     Ray ViewportPointToRay(Vector3 position) const;
 
     // The first enabled camera, in the order they were enabled, that is marked main; none when

@@ -109,6 +109,9 @@ Object* World::Instantiate(Object* original, Transform* parent, bool worldPositi
     }
     if (position) t->SetPosition(*position);
     if (rotation) t->SetRotation(*rotation);
+    // The copy was linked under its parent directly; a transform subclass that places itself
+    // against its parent (RectTransform) needs to hear about it before activation.
+    if (parent && parent->IsAlive()) t->OnParentChanged();
 
     Handle<GameObject> handle(copy);
     RefreshActive(copy);

@@ -1,0 +1,24 @@
+#include "engine/ui/BaseMeshEffect.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+Graphic* BaseMeshEffect::graphic() const {
+    return GetComponent<Graphic>();
+}
+
+void BaseMeshEffect::OnEnable() {
+    SetGraphicDirty();
+}
+
+void BaseMeshEffect::OnDisable() {
+    SetGraphicDirty();
+}
+
+void BaseMeshEffect::SetGraphicDirty() const {
+    if (Graphic* g = graphic()) g->SetVerticesDirty();
+}
+
+} // namespace engine
