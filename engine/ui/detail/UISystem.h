@@ -19,6 +19,7 @@ class Canvas;
 class Graphic;
 class RectTransform;
 class GraphicRaycaster;
+struct RaycastResult;
 } // namespace engine
 
 namespace engine::detail {
@@ -51,6 +52,10 @@ public:
     // canvases into entries. Cheap when nothing changed.
     void Update();
     const std::vector<UIEntry>& entries() const { return entries_; }
+    // Whether a screen point hits the entry's graphic (ignoring which raycaster may ask).
+    static bool HitTest(const UIEntry& e, const Vector2& point, RaycastResult& result);
+    // The enabled raycaster of the entry's canvas, or nullptr.
+    static GraphicRaycaster* RaycasterOf(const UIEntry& e);
     static const std::vector<UIVertex>& ScreenVertices(Graphic& g, const Matrix4x4& m,
                                                        const Color& tint);
 

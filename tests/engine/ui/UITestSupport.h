@@ -39,3 +39,26 @@ inline void ExpectVec(const Vector3& actual, const Vector3& expected) {
 }
 
 } // namespace engine::test
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+
+namespace engine::test {
+
+// A root screen-space canvas that takes the pointer.
+inline Canvas* MakeCanvas(const std::string& name, int sortingOrder = 0,
+                          const std::string& layer = "Default") {
+    GameObject* go = GameObject::CreateWith<RectTransform>(name);
+    auto* canvas = go->AddComponent<Canvas>();
+    canvas->SetSortingOrder(sortingOrder);
+    canvas->SetSortingLayerName(layer);
+    go->AddComponent<GraphicRaycaster>();
+    return canvas;
+}
+
+// A stretched child that fills its parent.
+inline RectTransform* MakeFill(const std::string& name, Transform* parent) {
+    return MakeRect(name, parent, {0, 0}, {1, 1}, {0, 0});
+}
+
+} // namespace engine::test

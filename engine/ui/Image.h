@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/ui/MaskableGraphic.h"
+
+#include <memory>
+
+namespace engine {
+
+class Sprite;
+
+// Draws a sprite (or plain colour without one) over its rectangle: stretched (Simple), as a
+// nine-slice (Sliced), or partly, for progress bars and timers (Filled). Tiled draws as
+// Sliced. One canvas unit per sprite pixel at the default 100 pixels per unit on both sides.
+class Image : public MaskableGraphic {
+    ENGINE_TYPE(Image, MaskableGraphic)
+
+public:
+    enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
+    enum class FillMethod {
+        Horizontal = 0,
+        Vertical = 1,
+        Radial90 = 2,
+        Radial180 = 3,
+        Radial360 = 4
+    };
+    // fillOrigin values per method.
+    enum class OriginHorizontal { Left = 0, Right = 1 };
+    enum class OriginVertical { Bottom = 0, Top = 1 };
+    enum class Origin90 { BottomLeft = 0, TopLeft = 1, TopRight = 2, BottomRight = 3 };
+    enum class Origin180 { Bottom = 0, Left = 1, Top = 2, Right = 3 };
+    enum class Origin360 { Bottom = 0, Right = 1, Top = 2, Left = 3 };
+
+    const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
+    void SetSprite(std::shared_ptr<Sprite> sprite);
+    // Shown instead of sprite() while set (selectables swap sprites through it).
+    const std::shared_ptr<Sprite>& overrideSprite() const;
+    void SetOverrideSprite(std::shared_ptr<Sprite> sprite);
+
+    Type type() const { return type_; }
+    void SetType(Type type);
+    bool preserveAspect() const { return preserveAspect_; }
+    void SetPreserveAspect(bool value);
+    bool fillCenter() const { return fillCenter_; }
+    void SetFillCenter(bool value);
+    FillMethod fillMethod() const { return fillMethod_; }
+    void SetFillMethod(FillMethod method);
+    float fillAmount() const { return fillAmount_; }
+    // Clamped to [0, 1].
+    void SetFillAmount(float amount);
+    bool fillClockwise() const { return fillClockwise_; }
+    void SetFillClockwise(bool value);
+    int fillOrigin() const { return fillOrigin_; }
+    void SetFillOrigin(int origin);
+    float pixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier_; }
+    void SetPixelsPerUnitMultiplier(float value);
+
+    // Sprite pixels per canvas unit.
+    float pixelsPerUnit() const;
+    bool hasBorder() const;
+    const Texture2D* mainTexture() const override;
+    // Sizes the rectangle to the sprite's pixels (anchors collapse to anchorMin).
+    void SetNativeSize() override;
+
+    static void Bind(TypeBuilder<Image>& type);
+
+protected:
+    void OnPopulateMesh(VertexHelper& vh) override;
+
+private:
+    void GenerateSimple(VertexHelper& vh) const;
+    void GenerateSliced(VertexHelper& vh) const;
+    void GenerateFilled(VertexHelper& vh) const;
+    Rect DrawingRect() const;
+
+    std::shared_ptr<Sprite> sprite_;
+    std::shared_ptr<Sprite> overrideSprite_;
+    Type type_ = Type::Simple;
+    bool preserveAspect_ = false;
+    bool fillCenter_ = true;
+    FillMethod fillMethod_ = FillMethod::Radial360;
+    float fillAmount_ = 1.0f;
+    bool fillClockwise_ = true;
+    int fillOrigin_ = 0;
+    float pixelsPerUnitMultiplier_ = 1.0f;
+};
+
+} // namespace engine
