@@ -15,7 +15,8 @@ namespace engine {
 
 namespace detail {
 struct BundleArchive;
-}
+struct BundleAccess;
+} // namespace detail
 
 // A resource package: a zip archive of files laid out like the assets folder ("UI/MainBoard.json",
 // "Sprites/bg.png", "Scenes/Level.json"), opened from bytes. Its assets load by name (the file
@@ -59,7 +60,8 @@ public:
     static std::vector<std::shared_ptr<AssetBundle>> GetAllLoadedAssetBundles();
 
 private:
-    std::unique_ptr<detail::BundleArchive> archive_;
+    friend struct detail::BundleAccess;
+    std::shared_ptr<detail::BundleArchive> archive_;
 };
 
 } // namespace engine
