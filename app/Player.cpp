@@ -1,0 +1,195 @@
+#include "app/Player.h"
+
+#include "app/BootScene.h"
+#include "app/FramePacer.h"
+#include "app/PlayerWindow.h"
+#include "engine/assets/SceneCatalog.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/device/Application.h"
+#include "engine/device/Screen.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/WindowRenderTarget.h"
+
+#include <SDL2/SDL.h>
+#include <cstdlib>
+#include <exception>
+#include <optional>
+
+namespace app {
+
+using namespace engine;
+
+struct Player::Impl {
+    PlayerOptions options;
+    bool sdlStarted = false;
+    bool engineStarted = false;
+    std::unique_ptr<PlayerWindow> window;
+    WindowRenderTarget* windowTarget = nullptr; // owned by the render system
+    bool minimised = false;
+    std::optional<bool> screenSaverAllowed;
+
+    ~Impl() {
+        // The renderer goes before the window it draws into, SDL last.
+        RenderSystem::Uninstall();
+        if (engineStarted) Engine::Shutdown();
+        window.reset();
+        if (sdlStarted) SDL_Quit();
+    }
+
+    void StartSdl() {
+        // Headless runs need no display at all; the dummy driver still gives SDL's event queue,
+        // which turns Ctrl+C into a quit.
+        if (options.headless) setenv("SDL_VIDEODRIVER", "dummy", 1);
+        // SDL keeps the screen awake for every window it opens; the game decides instead.
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        Uint32 subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+        if (!options.headless) subsystems |= SDL_INIT_GAMECONTROLLER;
+        if (SDL_Init(subsystems) != 0)
+            throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
+        sdlStarted = true;
+    }
+
+    void StartEngine() {
+        Engine::Initialize();
+        engineStarted = true;
+        SceneCatalog::Install();
+        if (options.headless) {
+            Screen::SetResolution(PlayerWindow::kDefaultWidth, PlayerWindow::kDefaultHeight);
+            Screen::SetSafeArea(std::nullopt);
+            RenderSystem::Install();
+            return;
+        }
+        window = std::make_unique<PlayerWindow>("Blocks", PlayerWindow::kDefaultWidth,
+                                                PlayerWindow::kDefaultHeight);
+        auto target = std::make_unique<WindowRenderTarget>(window->sdlWindow());
+        windowTarget = target.get();
+        Debug::Log("Renderer: " + target->rendererName());
+        SyncScreen();
+        RenderSystem::Install(std::move(target));
+    }
+
+    void LoadEntryScene() {
+        if (SceneCatalog::CanLoad(kEntryScene)) {
+            SceneManager::LoadScene(kEntryScene);
+            return;
+        }
+        RegisterBootScene();
+        SceneManager::LoadScene(kBootSceneName);
+    }
+
+    // The screen is the window's drawable area, in pixels; the desktop has no notches, so the
+    // safe area is all of it.
+    void SyncScreen() {
+        if (!windowTarget) return;
+        int width = 0;
+        int height = 0;
+        windowTarget->DrawableSize(width, height);
+        if (width < 1 || height < 1) return;
+        if (width != Screen::width() || height != Screen::height())
+            Screen::SetResolution(width, height);
+        Screen::SetSafeArea(std::nullopt);
+    }
+
+    void ApplySleepTimeout() {
+        const bool allowed = Screen::sleepTimeout() != SleepTimeout::NeverSleep;
+        if (screenSaverAllowed == allowed) return;
+        screenSaverAllowed = allowed;
+        if (allowed)
+            SDL_EnableScreenSaver();
+        else
+            SDL_DisableScreenSaver();
+    }
+
+    void SetMinimised(bool value) {
+        if (minimised == value) return;
+        minimised = value;
+        Engine::SetApplicationPaused(value);
+    }
+
+    void HandleWindowEvent(const SDL_WindowEvent& event) {
+        switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+            SetMinimised(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            SetMinimised(false);
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            SyncScreen();
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            Engine::Quit();
+            break;
+        default:
+            break;
+        }
+    }
+
+    void PumpEvents() {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) {
+                Engine::Quit();
+            } else if (window && window->Owns(event)) {
+                HandleWindowEvent(event.window);
+            }
+        }
+    }
+
+    int Loop() {
+        FramePacer pacer(Application::targetFrameRate());
+        int frames = 0;
+        while (true) {
+            PumpEvents();
+            if (Engine::quitRequested()) break;
+            if (minimised) {
+                // A paused application draws nothing; wait for the window to come back.
+                SDL_WaitEventTimeout(nullptr, 100);
+                continue;
+            }
+            ApplySleepTimeout();
+            pacer.SetFrameRate(Application::targetFrameRate());
+            Engine::Tick();
+            ++frames;
+            if (Engine::quitRequested()) break;
+            if (options.frames && frames >= *options.frames) {
+                Engine::Quit();
+                break;
+            }
+            pacer.Wait();
+        }
+        return Finish();
+    }
+
+    int Finish() {
+        if (options.screenshot.empty()) return 0;
+        if (!ScreenCapture::CaptureScreenshot(options.screenshot)) return 1;
+        Debug::Log("Screenshot written to " + options.screenshot);
+        return 0;
+    }
+};
+
+Player::Player(PlayerOptions options) : impl_(std::make_unique<Impl>()) {
+    impl_->options = std::move(options);
+}
+
+Player::~Player() = default;
+
+int Player::Run() {
+    try {
+        impl_->StartSdl();
+        impl_->StartEngine();
+        impl_->LoadEntryScene();
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("player: ") + e.what());
+        return 1;
+    }
+    return impl_->Loop();
+}
+
+} // namespace app
