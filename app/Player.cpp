@@ -3,12 +3,14 @@
 #include "app/BootScene.h"
 #include "app/FramePacer.h"
 #include "app/PlayerWindow.h"
+#include "app/PointerInput.h"
 #include "engine/assets/SceneCatalog.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/WindowRenderTarget.h"
@@ -56,6 +58,7 @@ struct Player::Impl {
         Engine::Initialize();
         engineStarted = true;
         SceneCatalog::Install();
+        PointerInput::Attach();
         if (options.headless) {
             Screen::SetResolution(PlayerWindow::kDefaultWidth, PlayerWindow::kDefaultHeight);
             Screen::SetSafeArea(std::nullopt);
@@ -137,6 +140,8 @@ struct Player::Impl {
                 Engine::Quit();
             } else if (window && window->Owns(event)) {
                 HandleWindowEvent(event.window);
+            } else {
+                InputSystem::HandleEvent(event);
             }
         }
     }
