@@ -80,7 +80,9 @@ void BuildBootScene(Scene) {
     const Vector2 center{0.5f, 0.5f};
     RectTransform* root = MakeRect("Canvas", nullptr, center, center, {1080, 1920}, {0, 0});
     root->gameObject()->AddComponent<Canvas>();
-    root->gameObject()->AddComponent<CanvasScaler>();
+    // The whole reference layout stays in view whatever shape the window is given.
+    root->gameObject()->AddComponent<CanvasScaler>()->SetScreenMatchMode(
+        CanvasScaler::ScreenMatchMode::Expand);
     root->gameObject()->AddComponent<GraphicRaycaster>();
 
     Image* panel =

@@ -14,7 +14,7 @@ constexpr Uint32 kFrameFormat = SDL_PIXELFORMAT_ARGB8888;
 
 } // namespace
 
-WindowRenderTarget::WindowRenderTarget(SDL_Window* window) {
+WindowRenderTarget::WindowRenderTarget(SDL_Window* window) : window_(window) {
     renderer_ =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_) {
@@ -41,7 +41,8 @@ WindowRenderTarget::~WindowRenderTarget() {
 }
 
 void WindowRenderTarget::DrawableSize(int& width, int& height) const {
-    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) width = height = 0;
+    // Not SDL_GetRendererOutputSize: with the frame texture bound it reports the texture.
+    SDL_GetWindowSizeInPixels(window_, &width, &height);
 }
 
 void WindowRenderTarget::CreateFrame(int width, int height) {

@@ -40,6 +40,7 @@ public:
 private:
     void CreateFrame(int width, int height);
 
+    SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frame_ = nullptr;
     int width_ = 0;
