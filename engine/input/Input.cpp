@@ -7,6 +7,7 @@
 #include "engine/input/InputTesting.h"
 #include "engine/input/detail/InputQueue.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/EventSystem.h"
 
 #include <algorithm>
 #include <bitset>
@@ -218,6 +219,23 @@ void Advance() {
     s.smoothV = Smooth(s.smoothV, KeyAxis(s, false), dt);
 }
 
+// The UI hears the same pointers as Input reports: the fingers on a touch screen, else the
+// mouse (never both, as SDL also turns touches into mouse events).
+void FeedEventSystem() {
+    EventSystem* events = EventSystem::current();
+    if (!events) return;
+    const State& s = S();
+    if (!s.touchSupported) {
+        events->ProcessPointer(s.mouse, Held(s, KeyCode::Mouse0));
+        return;
+    }
+    for (const FingerState& f : s.fingers) {
+        const bool pressed =
+            f.touch.phase != TouchPhase::Ended && f.touch.phase != TouchPhase::Canceled;
+        events->ProcessPointer(f.touch.position, pressed, f.touch.fingerId);
+    }
+}
+
 bool& Attached() {
     static bool attached = false;
     return attached;
@@ -299,7 +317,10 @@ void InputSystem::Attach() {
     });
     (void)reset;
     if (Attached() || !Engine::IsInitialized()) return;
-    Engine::AddToPlayerLoop(PlayerLoopPhase::EarlyUpdate, [] { Advance(); });
+    Engine::AddToPlayerLoop(PlayerLoopPhase::EarlyUpdate, [] {
+        Advance();
+        FeedEventSystem();
+    });
     Attached() = true;
 }
 

@@ -5,7 +5,8 @@ union SDL_Event;
 namespace engine {
 
 // Feeds Input from the window player's SDL events. Events are queued as they arrive and
-// applied at the start of the next frame.
+// applied at the start of the next frame; right after, the frame's pointers go to the current
+// UI EventSystem (fingers with their finger ids on a touch screen, else the mouse as -1).
 //
 // Game-controller buttons become KeyCode::JoystickButtonN in this fixed layout:
 //   0 A (south)   1 B (east)   2 X (west)   3 Y (north)   4 left shoulder   5 right shoulder

@@ -81,6 +81,9 @@ struct AxisCase {
     std::vector<KeyCode> keys;
     float horizontal;
     float vertical;
+    friend void PrintTo(const AxisCase& c, std::ostream* os) {
+        *os << c.keys.size() << " keys -> (" << c.horizontal << ", " << c.vertical << ")";
+    }
 };
 
 class AxisFromKeysTest : public InputTest, public ::testing::WithParamInterface<AxisCase> {};
