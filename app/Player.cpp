@@ -3,7 +3,6 @@
 #include "app/BootScene.h"
 #include "app/FramePacer.h"
 #include "app/PlayerWindow.h"
-#include "app/PointerInput.h"
 #include "engine/assets/SceneCatalog.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -58,7 +57,8 @@ struct Player::Impl {
         Engine::Initialize();
         engineStarted = true;
         SceneCatalog::Install();
-        PointerInput::Attach();
+        // Also hands each frame's pointers to the UI's event system.
+        InputSystem::Attach();
         if (options.headless) {
             Screen::SetResolution(PlayerWindow::kDefaultWidth, PlayerWindow::kDefaultHeight);
             Screen::SetSafeArea(std::nullopt);

@@ -1,6 +1,5 @@
 #include "app/BootScene.h"
 
-#include "app/PointerInput.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Screen.h"
@@ -15,14 +14,13 @@ namespace {
 
 using namespace engine;
 
-// The start-up scene at the window's default size, with the player's pointer feed.
+// The start-up scene at the window's default size, clicked through the input layer.
 class BootSceneTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         InputTesting::Reset();
         Screen::SetResolution(540, 960);
-        PointerInput::Attach();
         RegisterBootScene();
         SceneManager::LoadScene(kBootSceneName);
         RunFrames(2);
