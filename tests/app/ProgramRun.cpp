@@ -17,15 +17,20 @@ namespace apptest {
 
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::filesystem::path& outputFile,
-                         const std::vector<std::string>& dropEnvironment) {
+                         const std::vector<std::string>& dropEnvironment,
+                         const std::vector<std::string>& setEnvironment) {
+    auto nameOf = [](std::string_view entry) { return entry.substr(0, entry.find('=')); };
+    auto listed = [&](const std::vector<std::string>& list, std::string_view name) {
+        return std::any_of(list.begin(), list.end(),
+                           [&](const std::string& item) { return nameOf(item) == name; });
+    };
     std::vector<std::string> env;
     for (char** entry = environ; *entry; ++entry) {
         const std::string_view line(*entry);
-        const std::string_view name = line.substr(0, line.find('='));
-        if (std::find(dropEnvironment.begin(), dropEnvironment.end(), name) ==
-            dropEnvironment.end())
+        if (!listed(dropEnvironment, nameOf(line)) && !listed(setEnvironment, nameOf(line)))
             env.emplace_back(line);
     }
+    env.insert(env.end(), setEnvironment.begin(), setEnvironment.end());
     std::vector<char*> envp;
     for (std::string& entry : env)
         envp.push_back(entry.data());

@@ -12,11 +12,12 @@ struct ProgramResult {
 };
 
 // Runs a program (found on PATH when the name has no '/') with the given arguments, no shell,
-// its output collected in `outputFile`. `dropEnvironment` names variables the child must not
-// see.
+// its output collected in `outputFile`. The child gets this process's environment without the
+// variables named in `dropEnvironment`, and with the NAME=VALUE entries of `setEnvironment`.
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::filesystem::path& outputFile,
-                         const std::vector<std::string>& dropEnvironment = {});
+                         const std::vector<std::string>& dropEnvironment = {},
+                         const std::vector<std::string>& setEnvironment = {});
 
 // Whether an executable of that name is on PATH.
 bool OnPath(const std::string& program);
