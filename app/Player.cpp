@@ -30,6 +30,8 @@ struct Player::Impl {
     std::unique_ptr<PlayerWindow> window;
     WindowRenderTarget* windowTarget = nullptr; // owned by the render system
     bool minimised = false;
+    FramePacer pacer{Application::targetFrameRate()};
+    int frames = 0;
     std::optional<bool> screenSaverAllowed;
 
     ~Impl() {
@@ -87,9 +89,7 @@ struct Player::Impl {
     // safe area is all of it.
     void SyncScreen() {
         if (!windowTarget) return;
-        int width = 0;
-        int height = 0;
-        windowTarget->DrawableSize(width, height);
+        const auto [width, height] = windowTarget->drawableSize();
         if (width < 1 || height < 1) return;
         if (width != Screen::width() || height != Screen::height())
             Screen::SetResolution(width, height);
@@ -133,42 +133,43 @@ struct Player::Impl {
         }
     }
 
-    void PumpEvents() {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            if (event.type == SDL_QUIT) {
-                Engine::Quit();
-            } else if (window && window->Owns(event)) {
-                HandleWindowEvent(event.window);
-            } else {
-                InputSystem::HandleEvent(event);
-            }
+    void HandleEvent(const SDL_Event& event) {
+        if (event.type == SDL_QUIT) {
+            Engine::Quit();
+        } else if (window && window->Owns(event)) {
+            HandleWindowEvent(event.window);
+        } else {
+            InputSystem::HandleEvent(event);
         }
     }
 
-    int Loop() {
-        FramePacer pacer(Application::targetFrameRate());
-        int frames = 0;
-        while (true) {
-            PumpEvents();
-            if (Engine::quitRequested()) break;
-            if (minimised) {
-                // A paused application draws nothing; wait for the window to come back.
-                SDL_WaitEventTimeout(nullptr, 100);
-                continue;
-            }
-            ApplySleepTimeout();
-            pacer.SetFrameRate(Application::targetFrameRate());
-            Engine::Tick();
-            ++frames;
-            if (Engine::quitRequested()) break;
-            if (options.frames && frames >= *options.frames) {
-                Engine::Quit();
-                break;
-            }
-            pacer.Wait();
+    void PumpEvents() {
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+            HandleEvent(event);
+    }
+
+    bool Step() {
+        PumpEvents();
+        if (Engine::quitRequested()) return false;
+        if (minimised) {
+            // A paused application draws nothing; wait for the window to come back. The event
+            // is taken here: SDL's waiting without taking one ends the next poll early.
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, 100)) HandleEvent(event);
+            return true;
         }
-        return Finish();
+        ApplySleepTimeout();
+        pacer.SetFrameRate(Application::targetFrameRate());
+        Engine::Tick();
+        ++frames;
+        if (Engine::quitRequested()) return false;
+        if (options.frames && frames >= *options.frames) {
+            Engine::Quit();
+            return false;
+        }
+        pacer.Wait();
+        return true;
     }
 
     int Finish() {
@@ -185,16 +186,35 @@ Player::Player(PlayerOptions options) : impl_(std::make_unique<Impl>()) {
 
 Player::~Player() = default;
 
-int Player::Run() {
+bool Player::Start() {
     try {
         impl_->StartSdl();
         impl_->StartEngine();
         impl_->LoadEntryScene();
+        return true;
     } catch (const std::exception& e) {
         Debug::LogError(std::string("player: ") + e.what());
-        return 1;
+        return false;
     }
-    return impl_->Loop();
+}
+
+bool Player::Step() {
+    return impl_->Step();
+}
+
+int Player::Finish() {
+    return impl_->Finish();
+}
+
+int Player::Run() {
+    if (!Start()) return 1;
+    while (Step()) {
+    }
+    return Finish();
+}
+
+std::uint32_t Player::windowId() const {
+    return impl_->window ? SDL_GetWindowID(impl_->window->sdlWindow()) : 0;
 }
 
 } // namespace app

@@ -2,6 +2,7 @@
 
 #include "app/PlayerOptions.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace app {
@@ -20,9 +21,21 @@ public:
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
 
-    // The process exit code: 0 when the run ended normally, 1 when the player could not start
-    // or the screenshot could not be written.
+    // Start, Step until it returns false, Finish. The process exit code: 0 when the run ended
+    // normally, 1 when the player could not start or the screenshot could not be written.
     int Run();
+
+    // The parts of Run, for tests. Start opens SDL, the engine, the window (or the headless
+    // target) and loads the entry scene; false, with the reason logged, when one fails.
+    bool Start();
+    // Handles the waiting SDL events and runs one frame unless the application is paused;
+    // false once the run is over (quit, or the frame count reached).
+    bool Step();
+    // Writes the screenshot, when one was asked for; the exit code as for Run.
+    int Finish();
+
+    // SDL's id of the window; 0 when headless.
+    std::uint32_t windowId() const;
 
 private:
     struct Impl;

@@ -29,10 +29,8 @@ WindowRenderTarget::WindowRenderTarget(SDL_Window* window) : window_(window) {
         rendererName_ = info.name ? info.name : "";
         accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
     }
-    int width = 0;
-    int height = 0;
-    DrawableSize(width, height);
-    CreateFrame(std::max(width, 1), std::max(height, 1));
+    const PixelSize size = drawableSize();
+    CreateFrame(std::max(size.width, 1), std::max(size.height, 1));
 }
 
 WindowRenderTarget::~WindowRenderTarget() {
@@ -40,9 +38,11 @@ WindowRenderTarget::~WindowRenderTarget() {
     SDL_DestroyRenderer(renderer_);
 }
 
-void WindowRenderTarget::DrawableSize(int& width, int& height) const {
+WindowRenderTarget::PixelSize WindowRenderTarget::drawableSize() const {
     // Not SDL_GetRendererOutputSize: with the frame texture bound it reports the texture.
-    SDL_GetWindowSizeInPixels(window_, &width, &height);
+    PixelSize size;
+    SDL_GetWindowSizeInPixels(window_, &size.width, &size.height);
+    return size;
 }
 
 void WindowRenderTarget::CreateFrame(int width, int height) {

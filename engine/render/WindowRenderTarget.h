@@ -31,8 +31,12 @@ public:
     bool ReadPixels(RenderTexture& out) override;
     bool WritePixels(const RenderTexture& image, int x, int y) override;
 
+    struct PixelSize {
+        int width = 0;
+        int height = 0;
+    };
     // The window's size in pixels (not in window units, which differ on high-density screens).
-    void DrawableSize(int& width, int& height) const;
+    PixelSize drawableSize() const;
     // SDL's name of the renderer in use ("opengl", "software", ...).
     const std::string& rendererName() const { return rendererName_; }
     bool accelerated() const { return accelerated_; }

@@ -66,11 +66,8 @@ TEST_F(WindowRenderTargetTest, FallsBackToSoftwareAndKeepsTheFrameReadableAfterP
 TEST_F(WindowRenderTargetTest, ReportsTheWindowsNewSizeAndFollowsTheScreen) {
     WindowRenderTarget target(window);
     SDL_SetWindowSize(window, 120, 50);
-    int width = 0;
-    int height = 0;
-    target.DrawableSize(width, height);
-    EXPECT_EQ(width, 120);
-    EXPECT_EQ(height, 50);
+    EXPECT_EQ(target.drawableSize().width, 120);
+    EXPECT_EQ(target.drawableSize().height, 50);
 
     target.Resize(120, 50);
     EXPECT_EQ(target.width(), 120);
