@@ -4,6 +4,7 @@
 #include "app/FramePacer.h"
 #include "app/PlayerWindow.h"
 #include "engine/assets/SceneCatalog.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -67,6 +68,9 @@ struct Player::Impl {
             RenderSystem::Install();
             return;
         }
+        // Before any clip is decoded, or the silent device keeps the real one; without a sound
+        // device the silent backend stays, and the game plays on without sound.
+        AudioSystem::UseMixer();
         window = std::make_unique<PlayerWindow>("Blocks", PlayerWindow::kDefaultWidth,
                                                 PlayerWindow::kDefaultHeight);
         auto target = std::make_unique<WindowRenderTarget>(window->sdlWindow());

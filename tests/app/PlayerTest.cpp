@@ -1,5 +1,6 @@
 #include "app/Player.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/ApplicationEvents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -93,6 +94,24 @@ TEST_F(PlayerWindowEvents, TheScreenSaverIsHeldOffOnlyWhenTheGameAsks) {
     Screen::SetSleepTimeout(SleepTimeout::SystemSetting);
     ASSERT_TRUE(player.Step());
     EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+}
+
+TEST(PlayerHeadless, DrawsInMemoryAtTheDefaultSizeAndOnlyRecordsSound) {
+    testsupport::TempDir data;
+    Application::SetPersistentDataPath(data.Path().string());
+    PlayerOptions options;
+    options.headless = true;
+    {
+        Player player(options);
+        ASSERT_TRUE(player.Start());
+        EXPECT_EQ(player.windowId(), 0u);
+        EXPECT_EQ(Screen::width(), 540);
+        EXPECT_EQ(Screen::height(), 960);
+        EXPECT_NE(AudioSystem::recording(), nullptr);
+        EXPECT_TRUE(player.Step());
+    }
+    Screen::ResetForTests();
+    Application::ResetForTests();
 }
 
 } // namespace
