@@ -42,7 +42,12 @@ std::string Lower(std::string_view s) {
 // family: a substitute may lack CJK glyphs, which the fallback has.
 std::string ResolveFamily(const std::string& family) {
     if (family.empty() || Lower(family) == "arial.ttf" || Lower(family) == "arial") return "";
-    if (!FcInit()) return "";
+    // Answers are kept: each lookup builds its own configuration, which is slow, but leaves
+    // nothing of fontconfig's behind.
+    static std::map<std::string, std::string> resolved;
+    if (auto it = resolved.find(family); it != resolved.end()) return it->second;
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return "";
     std::string wanted = family;
     if (const auto dot = wanted.rfind('.'); dot != std::string::npos) {
         const std::string ext = Lower(wanted.substr(dot));
@@ -50,10 +55,10 @@ std::string ResolveFamily(const std::string& family) {
     }
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(wanted.c_str()));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     std::string path;
     if (match) {
         FcChar8* file = nullptr;
@@ -65,6 +70,8 @@ std::string ResolveFamily(const std::string& family) {
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
+    FcConfigDestroy(config);
+    resolved.emplace(family, path);
     return path;
 }
 

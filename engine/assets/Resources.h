@@ -58,7 +58,7 @@ public:
     template <class T>
     static std::shared_ptr<T> Load(std::string_view path) {
         std::shared_ptr<Object> found = Load(path, TypeOf<T>());
-        return std::static_pointer_cast<T>(found);
+        return std::dynamic_pointer_cast<T>(found);
     }
     // The same by registry type; the result is of that type or a subclass.
     static std::shared_ptr<Object> Load(std::string_view path, const TypeInfo& type);

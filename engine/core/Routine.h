@@ -36,12 +36,25 @@ struct WaitForFrames {
 struct NextFrame {};
 // Resumes after rendering, before the frame's destructions take effect.
 struct WaitForEndOfFrame {};
+// GCC 12 destroys a lambda that is a temporary of a co_await expression twice (once more with
+// the coroutine frame), so `co_await WaitUntil([shared] {...})` would release its captures
+// twice. A condition given as a temporary must therefore be trivially destructible (captures
+// by reference, `this`, plain values); name any other condition before the co_await.
+template <class F>
+concept WaitCondition = std::is_invocable_r_v<bool, F&> &&
+                        (std::is_lvalue_reference_v<F> ||
+                         std::is_trivially_destructible_v<std::remove_cvref_t<F>>);
+
 struct WaitUntil {
-    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+    template <class F>
+    requires WaitCondition<F>
+    explicit WaitUntil(F&& p) : predicate(std::forward<F>(p)) {}
     std::function<bool()> predicate;
 };
 struct WaitWhile {
-    explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
+    template <class F>
+    requires WaitCondition<F>
+    explicit WaitWhile(F&& p) : predicate(std::forward<F>(p)) {}
     std::function<bool()> predicate;
 };
 
@@ -169,18 +182,29 @@ struct RoutinePromise {
     WaitAwaiter await_transform(WaitForFrames w);
     WaitAwaiter await_transform(NextFrame);
     WaitAwaiter await_transform(WaitForEndOfFrame);
-    WaitAwaiter await_transform(WaitUntil w);
-    WaitAwaiter await_transform(WaitWhile w);
+    // Operands are taken by reference and emptied, for the GCC 12 double destruction noted
+    // at WaitUntil.
+    WaitAwaiter await_transform(WaitUntil&& w);
+    WaitAwaiter await_transform(WaitWhile&& w);
+    WaitAwaiter await_transform(const WaitUntil& w) { return await_transform(WaitUntil(w)); }
+    WaitAwaiter await_transform(const WaitWhile& w) { return await_transform(WaitWhile(w)); }
     // The instruction must outlive the wait.
     WaitAwaiter await_transform(CustomYieldInstruction& instruction);
     template <class T>
     requires std::is_base_of_v<CustomYieldInstruction, T>
-        WaitAwaiter await_transform(std::shared_ptr<T> instruction) {
+        WaitAwaiter await_transform(std::shared_ptr<T>&& instruction) {
         return AwaitShared(
             std::static_pointer_cast<CustomYieldInstruction>(std::move(instruction)));
     }
+    template <class T>
+    requires std::is_base_of_v<CustomYieldInstruction, T>
+        WaitAwaiter await_transform(const std::shared_ptr<T>& instruction) {
+        return AwaitShared(std::static_pointer_cast<CustomYieldInstruction>(instruction));
+    }
     WaitAwaiter await_transform(const Coroutine& coroutine);
-    NestedAwaiter await_transform(IEnumerator child) { return NestedAwaiter{std::move(child)}; }
+    NestedAwaiter await_transform(IEnumerator&& child) {
+        return NestedAwaiter{std::move(child)};
+    }
 
 private:
     WaitAwaiter AwaitShared(std::shared_ptr<CustomYieldInstruction> instruction);

@@ -57,6 +57,12 @@ void SceneManager::LoadScene(std::string_view name) {
     world.pendingLoad = detail::World::PendingLoad{std::string(name), std::move(builder)};
 }
 
+bool SceneManager::CanLoadScene(std::string_view name) {
+    auto& world = detail::World::Get();
+    if (world.sceneBuilders.find(name) != world.sceneBuilders.end()) return true;
+    return world.sceneSource && static_cast<bool>(world.sceneSource(name));
+}
+
 Scene SceneManager::GetActiveScene() {
     return Scene(detail::World::Get().activeScene->handle);
 }

@@ -25,6 +25,8 @@ public:
     // except those moved to the persistent scene, the new scene is built and made active, then
     // sceneLoaded is raised. An unknown name logs an error and changes nothing.
     static void LoadScene(std::string_view name);
+    // Whether LoadScene(name) would find a builder now (registered, or from the scene source).
+    static bool CanLoadScene(std::string_view name);
     static Scene GetActiveScene();
     static int sceneCount();
 

@@ -279,6 +279,8 @@ void Transform::CopyPlacementFrom(const Transform& other) {
 void Transform::Bind(TypeBuilder<Transform>& type) {
     type.Property("localPosition", &Transform::localPosition, &Transform::SetLocalPosition)
         .Property("localRotation", &Transform::localRotation, &Transform::SetLocalRotation)
+        .Property("localEulerAngles", &Transform::localEulerAngles,
+                  &Transform::SetLocalEulerAngles)
         .Property("localScale", &Transform::localScale, &Transform::SetLocalScale);
 }
 

@@ -10,6 +10,10 @@
 
 namespace engine {
 
+namespace detail {
+struct UIWalkAccess;
+}
+
 // The placement of a UI element: a rectangle anchored to its parent's rectangle.
 //
 // The anchors are fractions of the parent's rectangle; the element's rectangle spans the
@@ -70,6 +74,7 @@ protected:
     void CopyPlacementFrom(const Transform& other) override;
 
 private:
+    friend struct detail::UIWalkAccess;
     Rect ParentRect() const;
     // Recomputes the rectangle and localPosition from the anchors; sends the dimension-change
     // call and updates the children when the rectangle changed.
@@ -86,6 +91,9 @@ private:
     Vector3 syncedLocalPosition_;
     const Transform* syncedParent_ = nullptr;
     bool syncing_ = false;
+    // The world matrix the UI walk computed, valid while placementVersion() is walkVersion_.
+    Matrix4x4 walkMatrix_;
+    std::uint64_t walkVersion_ = 0;
 
     static inline std::uint64_t s_placementVersion = 1;
 };

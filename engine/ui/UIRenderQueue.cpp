@@ -3,6 +3,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/detail/UISystem.h"
 
+#include <cstring>
+
 namespace engine {
 
 namespace detail {
@@ -11,9 +13,9 @@ namespace detail {
 // tint changed since the last time.
 const std::vector<UIVertex>& UISystem::ScreenVertices(Graphic& g, const Matrix4x4& m,
                                                       const Color& tint) {
-    if (g.screenMeshVersion_ == g.meshVersion_ && g.screenMatrix_ == m &&
-        g.screenTint_.r == tint.r && g.screenTint_.g == tint.g && g.screenTint_.b == tint.b &&
-        g.screenTint_.a == tint.a)
+    if (g.screenMeshVersion_ == g.meshVersion_ &&
+        std::memcmp(&g.screenMatrix_, &m, sizeof m) == 0 && g.screenTint_.r == tint.r &&
+        g.screenTint_.g == tint.g && g.screenTint_.b == tint.b && g.screenTint_.a == tint.a)
         return g.screenVertices_;
     g.screenMeshVersion_ = g.meshVersion_;
     g.screenMatrix_ = m;

@@ -9,6 +9,7 @@
 #include "foundation/json/JsonNodes.h"
 #include "foundation/json/JsonWriter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <cxxabi.h>
@@ -24,25 +25,76 @@ using detail::Kind;
 
 namespace detail {
 
+namespace {
+
+using SlabHead = NodeArena::SlabHead;
+static_assert(sizeof(SlabHead) <= NodeArena::HeadSize);
+// Offsets are counted in 16 bits of arena units.
+constexpr std::size_t MaxSlab = 256 * 1024;
+static_assert(MaxSlab / NodeArena::Unit <= 65535);
+
+void FreeSlab(SlabHead* head) noexcept {
+    head->~SlabHead();
+    ::operator delete(head);
+}
+
+void ReleaseSlot(void* at, std::uint16_t units) noexcept {
+    auto* head = reinterpret_cast<SlabHead*>(static_cast<char*>(at) - units * NodeArena::Unit);
+    if (--head->live == 0 && !head->open) FreeSlab(head);
+}
+
+template <class T>
+void Free(Node* node) noexcept {
+    T* typed = static_cast<T*>(node);
+    const std::uint16_t slab = node->slab;
+    if (slab == 0) {
+        delete typed;
+        return;
+    }
+    typed->~T();
+    ReleaseSlot(typed, slab);
+}
+
+} // namespace
+
 void Destroy(Node* node) noexcept {
     switch (node->kind) {
     case Kind::String:
-        delete static_cast<StringNode*>(node);
+        Free<StringNode>(node);
         break;
     case Kind::Object:
-        delete static_cast<ObjectNode*>(node);
+        Free<ObjectNode>(node);
         break;
     case Kind::Array:
-        delete static_cast<ArrayNode*>(node);
+        Free<ArrayNode>(node);
         break;
     case Kind::None:
     case Kind::Null:
-        delete node;
+        Free<Node>(node);
         break;
     default:
-        delete static_cast<ScalarNode*>(node);
+        Free<ScalarNode>(node);
         break;
     }
+}
+
+void NodeArena::Close() noexcept {
+    if (!head_) return;
+    head_->open = false;
+    if (head_->live == 0) FreeSlab(head_);
+    head_ = nullptr;
+    next_ = end_ = nullptr;
+}
+
+void NodeArena::Grow() {
+    Close();
+    // Small texts stay cheap; big ones soon get slabs that amortise the allocation.
+    const std::size_t size = nextSize_;
+    nextSize_ = std::min(nextSize_ * 2, MaxSlab);
+    char* block = static_cast<char*>(::operator new(size));
+    head_ = new (block) SlabHead();
+    next_ = block + HeadSize;
+    end_ = block + size;
 }
 
 JToken NewNone(std::optional<std::string> name) {

@@ -51,6 +51,9 @@ struct Node {
     explicit Node(Kind k) noexcept : kind(k) {}
     std::uint32_t refs = 1;
     Kind kind;
+    // Distance in 8-byte units back to the head of the parse slab holding the node; 0 for a
+    // node of its own on the heap.
+    std::uint16_t slab = 0;
     std::optional<std::string> name;
 };
 

@@ -5,9 +5,12 @@
 #include "foundation/json/JObject.h"
 #include "foundation/json/JToken.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace KPlugin::Data::Json::detail {
@@ -77,6 +80,47 @@ inline ArrayNode& AsArrayNode(Node& n) {
 inline const ArrayNode& AsArrayNode(const Node& n) {
     return static_cast<const ArrayNode&>(n);
 }
+
+// Hands out the nodes of one parse from a few large slabs instead of one heap block each.
+// Every slab counts the nodes still alive in it and is freed by the last one to go, so nodes
+// may outlive the arena and each other in any order, like heap nodes.
+class NodeArena {
+public:
+    static constexpr std::size_t Unit = 8;
+    // The head of a slab; nodes follow it.
+    struct SlabHead {
+        std::uint32_t live = 0;
+        bool open = true; // the arena still allocates from it
+    };
+    static constexpr std::size_t HeadSize = 16;
+
+    NodeArena() = default;
+    NodeArena(const NodeArena&) = delete;
+    NodeArena& operator=(const NodeArena&) = delete;
+    ~NodeArena() { Close(); }
+
+    template <class T, class... Args>
+    T* New(Args&&... args) {
+        static_assert(alignof(T) <= Unit);
+        constexpr std::size_t size = (sizeof(T) + Unit - 1) / Unit * Unit;
+        if (static_cast<std::size_t>(end_ - next_) < size) Grow();
+        char* at = next_;
+        T* node = new (at) T(std::forward<Args>(args)...);
+        next_ += size;
+        ++head_->live;
+        node->slab = static_cast<std::uint16_t>((at - reinterpret_cast<char*>(head_)) / Unit);
+        return node;
+    }
+
+private:
+    void Grow();
+    void Close() noexcept;
+
+    SlabHead* head_ = nullptr;
+    char* next_ = nullptr;
+    char* end_ = nullptr;
+    std::size_t nextSize_ = 4096;
+};
 
 // Fresh nodes, owned by the returned handle.
 JToken NewNone(std::optional<std::string> name = std::nullopt);

@@ -101,35 +101,39 @@ const ParseTable& GetParseTable() {
     return table;
 }
 
-std::uint8_t TerminalOf(int lexerToken) {
-    switch (lexerToken) {
-    case '"':
-        return SQuote;
-    case ',':
-        return SComma;
-    case ':':
-        return SColon;
-    case '[':
-        return SOpenBracket;
-    case ']':
-        return SCloseBracket;
-    case '{':
-        return SOpenBrace;
-    case '}':
-        return SCloseBrace;
-    case static_cast<int>(ParserToken::Number):
-        return SNumber;
-    case static_cast<int>(ParserToken::True):
-        return STrue;
-    case static_cast<int>(ParserToken::False):
-        return SFalse;
-    case static_cast<int>(ParserToken::Null):
-        return SNull;
-    case static_cast<int>(ParserToken::CharSeq):
-        return SCharSeq;
-    default:
-        return SOther;
+struct TerminalTable {
+    std::array<std::uint8_t, 128> chars{};
+    std::array<std::uint8_t, 8> symbols{};
+    TerminalTable() {
+        chars.fill(SOther);
+        chars['"'] = SQuote;
+        chars[','] = SComma;
+        chars[':'] = SColon;
+        chars['['] = SOpenBracket;
+        chars[']'] = SCloseBracket;
+        chars['{'] = SOpenBrace;
+        chars['}'] = SCloseBrace;
+        symbols.fill(SOther);
+        auto set = [this](ParserToken t, Symbol s) {
+            symbols[static_cast<std::size_t>(static_cast<int>(t) - FirstSymbol)] = s;
+        };
+        set(ParserToken::Number, SNumber);
+        set(ParserToken::True, STrue);
+        set(ParserToken::False, SFalse);
+        set(ParserToken::Null, SNull);
+        set(ParserToken::CharSeq, SCharSeq);
     }
+    static constexpr int FirstSymbol = static_cast<int>(ParserToken::None);
+};
+
+std::uint8_t TerminalOf(int lexerToken) {
+    static const TerminalTable table;
+    if (lexerToken >= 0 && lexerToken < 128)
+        return table.chars[static_cast<std::size_t>(lexerToken)];
+    const int symbol = lexerToken - TerminalTable::FirstSymbol;
+    if (symbol >= 0 && symbol < static_cast<int>(table.symbols.size()))
+        return table.symbols[static_cast<std::size_t>(symbol)];
+    return SOther;
 }
 
 // Decimal exponent of the leading significant digit of a number text: positive when a value
@@ -232,26 +236,45 @@ bool JsonReader::Read() {
         if (!FetchToken()) return false;
     }
     const ParseTable& table = GetParseTable();
+    // The top lives in a register; every way out stores it back.
+    std::uint8_t* const stack = stack_.data();
+    int top = top_;
     for (;;) {
         if (parserReturn_) {
-            if (stack_[top_] == SEnd) endOfJson_ = true;
+            top_ = top;
+            if (stack[top] == SEnd) endOfJson_ = true;
             return true;
         }
         // Only a Read after a caught failure can find the stack empty.
-        if (top_ < 0) throw JsonException("Input doesn't evaluate to proper JSON text");
-        const std::uint8_t symbol = stack_[top_--];
-        Process(symbol);
-        if (symbol != currentInput_) {
-            const std::uint8_t entry =
-                symbol >= TerminalCount ? table.entry[symbol - TerminalCount][currentInput_] : 0;
-            if (entry == 0) throw JsonException(static_cast<ParserToken>(lexer_.Token()));
-            const Production& p = table.productions[entry - 1];
-            for (int i = p.length - 1; i >= 0; --i)
-                stack_[++top_] = p.symbols[i];
-            continue;
+        if (top < 0) {
+            top_ = top;
+            throw JsonException("Input doesn't evaluate to proper JSON text");
         }
+        std::uint8_t symbol = stack[top--];
+        if (symbol >= TerminalCount) {
+            if (symbol == SPair) token_ = JsonToken::PropertyName;
+            const std::uint8_t entry = table.entry[symbol - TerminalCount][currentInput_];
+            if (entry == 0) {
+                top_ = top;
+                throw JsonException(static_cast<ParserToken>(lexer_.Token()));
+            }
+            const Production& p = table.productions[entry - 1];
+            if (p.length == 0) continue;
+            for (int i = p.length - 1; i > 0; --i)
+                stack[++top] = p.symbols[i];
+            symbol = p.symbols[0];
+            if (symbol >= TerminalCount) {
+                stack[++top] = symbol;
+                continue;
+            }
+            // A production chosen on the input that begins with a terminal begins with the
+            // input itself, so its first symbol is matched here instead of pushed and popped.
+        }
+        top_ = top;
+        Process(symbol);
+        if (symbol != currentInput_) throw JsonException(static_cast<ParserToken>(lexer_.Token()));
         if (!FetchToken()) {
-            if (stack_[top_] == SEnd) return parserReturn_;
+            if (stack[top] == SEnd) return parserReturn_;
             throw JsonException("Input doesn't evaluate to proper JSON text");
         }
     }
@@ -310,7 +333,8 @@ void JsonReader::ClassifyNumber(std::string_view text) {
     const char* begin = text.data();
     const char* end = begin + text.size();
     unsigned_ = false;
-    if (text.find_first_of(".eE") != std::string_view::npos) {
+    // The lexer knows whether it passed a point or an exponent.
+    if (lexer_.NumberIsDecimal()) {
         float f = 0;
         auto [fp, fe] = std::from_chars(begin, end, f);
         if (fp != end) {
@@ -385,8 +409,9 @@ class TreeBuilder {
 public:
     static JToken Build(std::string_view json) {
         JsonReader reader(json, JsonReader::ViewTag{});
+        detail::NodeArena arena;
         reader.Read();
-        JToken root = Convert(reader);
+        JToken root = Convert(reader, arena);
         if (!root) return root;
         std::vector<detail::Node*> open;
         if (IsContainer(root)) open.push_back(detail::Access::Get(root));
@@ -399,7 +424,7 @@ public:
                     open.pop_back();
                     continue;
                 }
-                JToken value = Convert(reader);
+                JToken value = Convert(reader, arena);
                 if (!value) { // ends the array early
                     open.pop_back();
                     continue;
@@ -416,7 +441,7 @@ public:
                 }
                 key.assign(reader.text_);
                 if (!reader.Read()) break;
-                JToken value = Convert(reader);
+                JToken value = Convert(reader, arena);
                 if (!value) {
                     open.pop_back();
                     continue;
@@ -435,28 +460,45 @@ private:
         return k == detail::Kind::Object || k == detail::Kind::Array;
     }
 
-    static JToken Convert(const JsonReader& reader) {
+    template <class T, class... Args>
+    static JToken Make(detail::NodeArena& arena, Args&&... args) {
+        return detail::Access::Adopt(arena.New<T>(std::forward<Args>(args)...));
+    }
+
+    template <class T>
+    static JToken MakeScalar(detail::NodeArena& arena, detail::Kind kind,
+                             T detail::ScalarNode::*field, T value) {
+        auto* node = arena.New<detail::ScalarNode>(kind);
+        node->*field = value;
+        return detail::Access::Adopt(node);
+    }
+
+    static JToken Convert(const JsonReader& reader, detail::NodeArena& arena) {
+        using detail::Kind;
+        using detail::ScalarNode;
         switch (reader.token_) {
         case JsonToken::ObjectStart:
-            return detail::NewObject();
+            return Make<detail::ObjectNode>(arena);
         case JsonToken::ArrayStart:
-            return detail::NewArray();
+            return Make<detail::ArrayNode>(arena);
         case JsonToken::String:
-            return detail::NewString(std::string(reader.text_));
+            return Make<detail::StringNode>(arena, std::string(reader.text_));
         case JsonToken::Boolean:
-            return detail::NewBool(reader.bool_);
+            return MakeScalar(arena, Kind::Bool, &ScalarNode::b, reader.bool_);
         case JsonToken::Null:
-            return detail::NewNull();
+            return Make<detail::Node>(arena, Kind::Null);
         case JsonToken::Int:
-            return detail::NewInt(static_cast<std::int32_t>(reader.integer_));
+            return MakeScalar(arena, Kind::Int, &ScalarNode::i,
+                              static_cast<std::int32_t>(reader.integer_));
         case JsonToken::Long:
             // An integer from 2^63 up fits no node type.
             if (reader.unsigned_) throw std::bad_cast();
-            return detail::NewLong(reader.integer_);
+            return MakeScalar(arena, Kind::Long, &ScalarNode::l, reader.integer_);
         case JsonToken::Float:
-            return detail::NewFloat(static_cast<float>(reader.floating_));
+            return MakeScalar(arena, Kind::Float, &ScalarNode::f,
+                              static_cast<float>(reader.floating_));
         case JsonToken::Double:
-            return detail::NewDouble(reader.floating_);
+            return MakeScalar(arena, Kind::Double, &ScalarNode::d, reader.floating_);
         default:
             return JToken();
         }

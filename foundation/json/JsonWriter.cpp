@@ -177,7 +177,11 @@ void JsonWriter::Put(std::string_view text) {
 }
 
 void JsonWriter::Put(char c) {
-    Put(std::string_view(&c, 1));
+    wroteAny_ = true;
+    if (out_)
+        out_->push_back(c);
+    else
+        sink_->put(c);
 }
 
 void JsonWriter::LineStart(bool comma) {
@@ -270,6 +274,18 @@ void JsonWriter::PutValue(std::string_view text) {
     contexts_.back().ExpectingValue = false;
 }
 
+// `begin[-1]` is free, so that a separator and the text go out in one piece.
+void JsonWriter::PutNumber(char* begin, char* end) {
+    WriterContext& ctx = contexts_.back();
+    if (prettyPrint_) {
+        PutValue(std::string_view(begin, static_cast<std::size_t>(end - begin)));
+        return;
+    }
+    if (!ctx.ExpectingValue && ctx.Count > 1) *--begin = ',';
+    Put(std::string_view(begin, static_cast<std::size_t>(end - begin)));
+    ctx.ExpectingValue = false;
+}
+
 void JsonWriter::Write(bool value) {
     Check(Condition::Value);
     Count();
@@ -277,27 +293,28 @@ void JsonWriter::Write(bool value) {
 }
 
 namespace {
+// Number texts start one byte into their buffer, leaving room for a separator.
+constexpr std::size_t Room = 1;
+
 template <class I>
-std::string_view IntegerText(std::array<char, 24>& buffer, I value) {
-    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    (void)ec;
-    return std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+char* IntegerText(std::array<char, 24>& buffer, I value) {
+    return std::to_chars(buffer.data() + Room, buffer.data() + buffer.size(), value).ptr;
 }
 
 // The general format with `precision` significant digits and en-US symbols, as the culture's
 // number text has it ("1.234568E+07", "1E-05"), then ".0" so that the text reads back as a
 // decimal.
 template <class F>
-std::string_view FloatingText(std::array<char, 48>& buffer, F value, int precision) {
-    char* const begin = buffer.data();
+char* FloatingText(std::array<char, 48>& buffer, F value, int precision) {
+    char* const begin = buffer.data() + Room;
     char* end;
     if (value == 0) {
         // Negative zero too, like the culture's number text.
         begin[0] = '0';
         end = begin + 1;
     } else {
-        end = std::to_chars(begin, begin + buffer.size() - 2, value, std::chars_format::general,
-                            precision)
+        end = std::to_chars(begin, buffer.data() + buffer.size() - 2, value,
+                            std::chars_format::general, precision)
                   .ptr;
     }
     bool decimal = false;
@@ -313,7 +330,7 @@ std::string_view FloatingText(std::array<char, 48>& buffer, F value, int precisi
         *end++ = '.';
         *end++ = '0';
     }
-    return std::string_view(begin, static_cast<std::size_t>(end - begin));
+    return end;
 }
 } // namespace
 
@@ -328,7 +345,7 @@ void JsonWriter::Write(long long value) {
     Check(Condition::Value);
     Count();
     std::array<char, 24> buffer;
-    PutValue(IntegerText(buffer, value));
+    PutNumber(buffer.data() + Room, IntegerText(buffer, value));
 }
 
 void JsonWriter::Write(unsigned long value) {
@@ -339,7 +356,7 @@ void JsonWriter::Write(unsigned long long value) {
     Check(Condition::Value);
     Count();
     std::array<char, 24> buffer;
-    PutValue(IntegerText(buffer, value));
+    PutNumber(buffer.data() + Room, IntegerText(buffer, value));
 }
 
 void JsonWriter::Write(float value) {
@@ -347,7 +364,7 @@ void JsonWriter::Write(float value) {
     if (!std::isfinite(value)) throw JsonException("NaN and infinities have no JSON form");
     Count();
     std::array<char, 48> buffer;
-    PutValue(FloatingText(buffer, value, 7));
+    PutNumber(buffer.data() + Room, FloatingText(buffer, value, 7));
 }
 
 void JsonWriter::Write(double value) {
@@ -355,7 +372,7 @@ void JsonWriter::Write(double value) {
     if (!std::isfinite(value)) throw JsonException("NaN and infinities have no JSON form");
     Count();
     std::array<char, 48> buffer;
-    PutValue(FloatingText(buffer, value, 15));
+    PutNumber(buffer.data() + Room, FloatingText(buffer, value, 15));
 }
 
 void JsonWriter::Write(std::string_view text) {

@@ -77,6 +77,7 @@ private:
     void Check(Condition condition);
     void Count();
     void PutValue(std::string_view text);
+    void PutNumber(char* begin, char* end);
     void LineStart(bool comma);
     void PutIndent();
     void Put(std::string_view text);

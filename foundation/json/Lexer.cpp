@@ -3,6 +3,7 @@
 #include "foundation/json/JsonException.h"
 
 #include <array>
+#include <cstring>
 
 namespace KPlugin::Data::Json {
 
@@ -255,6 +256,37 @@ void PutUtf8(std::string& out, std::uint32_t c) {
 
 constexpr std::uint32_t Replacement = 0xFFFD;
 
+constexpr std::uint64_t Ones = 0x0101010101010101ULL;
+
+std::uint64_t Load8(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+// Whether any byte of `word` is `c`.
+bool HasByte(std::uint64_t word, char c) {
+    const std::uint64_t x = word ^ (Ones * static_cast<std::uint8_t>(c));
+    return ((x - Ones) & ~x & (Ones << 7)) != 0;
+}
+
+// Runs of indentation and of plain string text are long; eight bytes at a time take them
+// while the machine stays in its state. The byte loop after it finishes the run exactly.
+std::size_t SkipWords(int state, const char* s, std::size_t pos, std::size_t n) {
+    if (state == 1) {
+        while (pos + 8 <= n && Load8(s + pos) == Ones * ' ')
+            pos += 8;
+    } else if (state == 19 || state == 23) {
+        const char quote = state == 19 ? '"' : '\'';
+        while (pos + 8 <= n) {
+            const std::uint64_t word = Load8(s + pos);
+            if (HasByte(word, quote) || HasByte(word, '\\')) break;
+            pos += 8;
+        }
+    }
+    return pos;
+}
+
 } // namespace
 
 bool Lexer::NextToken() {
@@ -268,7 +300,12 @@ bool Lexer::NextToken() {
         token_ = token;
         pos_ = newPos;
         state_ = next;
-        FinishToken();
+        if (pendingHigh_ || buffered_) {
+            FinishToken();
+        } else {
+            value_ = std::string_view(s + sliceBegin_, sliceLength_);
+            sliceLength_ = 0;
+        }
         return true;
     };
     for (;;) {
@@ -280,6 +317,7 @@ bool Lexer::NextToken() {
             ++pos;
             state = tr.next;
             const auto& stays = t.stays[state];
+            pos = SkipWords(state, s, pos, n);
             while (pos < n && stays[static_cast<std::uint8_t>(s[pos])])
                 ++pos;
             continue;
@@ -288,16 +326,26 @@ bool Lexer::NextToken() {
             const std::size_t begin = pos++;
             state = tr.next;
             const auto& stays = t.stays[state];
+            pos = SkipWords(state, s, pos, n);
             while (pos < n && stays[static_cast<std::uint8_t>(s[pos])])
                 ++pos;
-            AppendSource(begin, pos);
+            // Most tokens are one slice of the source, grown in place.
+            if (!buffered_ && !pendingHigh_ &&
+                (sliceLength_ == 0 || sliceBegin_ + sliceLength_ == begin)) {
+                if (sliceLength_ == 0) sliceBegin_ = begin;
+                sliceLength_ += pos - begin;
+            } else {
+                AppendSource(begin, pos);
+            }
             continue;
         }
         case AReturnChar:
             return finish(static_cast<std::uint8_t>(s[pos]), pos + 1, tr.next);
         case AReturn:
+            lastState_ = state;
             return finish(t.returns[state], pos + 1, tr.next);
         case AReturnPushBack:
+            lastState_ = state;
             return finish(t.returns[state], pos, tr.next);
         case AEnd:
             pos_ = pos;

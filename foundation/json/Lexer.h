@@ -53,6 +53,11 @@ public:
     void SetAllowSingleQuotedStrings(bool value) { allowSingleQuotedStrings_ = value; }
 
 private:
+    friend class JsonReader;
+    // Whether the last Number token has a fraction or an exponent: states 3 and 4 return
+    // integers, 6 and 8 the rest.
+    bool NumberIsDecimal() const { return lastState_ >= 5; }
+
     void EnsureBuffered();
     void AppendSource(std::size_t begin, std::size_t end);
     void AppendByte(char c);
@@ -66,6 +71,7 @@ private:
     int state_ = 1;
     int returnState_ = 0; // the string state an escape goes back to
     int token_ = 0;
+    int lastState_ = 0; // the state that returned the last token
     std::string_view value_;
     // The token text is a slice of the source until an escape forces a copy.
     std::size_t sliceBegin_ = 0;

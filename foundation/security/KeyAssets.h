@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,20 +22,14 @@ public:
     // Runs the current loader afresh on every call; nothing is cached here.
     static KeyAsset Load(const std::string& name);
 
-    // Installs another loader (tests, or the engine's resource catalogue once it serves key
-    // assets) and returns the one it replaces. An empty loader restores the file loader.
+    // Installs another loader (tests) and returns the one it replaces. An empty loader
+    // restores the built-in one.
     static Loader SetLoader(Loader loader);
 
-    // The file loader: "<assets root>/keys/<name>.json". A name is letters, digits, '_', '-'
-    // and inner '.', so it cannot leave the keys folder.
-    static KeyAsset LoadFromFile(const std::string& name);
-
-    // The read-only assets root of engine::Application (set root, $BLOCKS_ASSETS_DIR, ...).
-    static std::filesystem::path AssetsRoot();
-
-    // Strict form: one JSON object with exactly the string members "key" and "iv". `source`
-    // names the asset in error messages, which never quote the values.
-    static KeyAsset Parse(std::string_view json, std::string_view source);
+    // The default loader: the data asset "keys/<name>" of the engine's built-in resource
+    // catalogue (assets/keys/<name>.json). A name is letters, digits, '_', '-' and inner '.',
+    // so it cannot leave the keys folder.
+    static KeyAsset LoadBuiltIn(const std::string& name);
 };
 
 } // namespace KPlugin::Security

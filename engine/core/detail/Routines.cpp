@@ -1,3 +1,4 @@
+#include <utility>
 #include "engine/core/detail/World.h"
 
 #include <algorithm>
@@ -72,15 +73,15 @@ WaitAwaiter RoutinePromise::await_transform(WaitForEndOfFrame) {
     return {MakeWait(RoutineWait::Kind::EndOfFrame)};
 }
 
-WaitAwaiter RoutinePromise::await_transform(WaitUntil w) {
+WaitAwaiter RoutinePromise::await_transform(WaitUntil&& w) {
     RoutineWait wait = MakeWait(RoutineWait::Kind::Until);
-    wait.predicate = std::move(w.predicate);
+    wait.predicate = std::exchange(w.predicate, nullptr);
     return {std::move(wait)};
 }
 
-WaitAwaiter RoutinePromise::await_transform(WaitWhile w) {
+WaitAwaiter RoutinePromise::await_transform(WaitWhile&& w) {
     RoutineWait wait = MakeWait(RoutineWait::Kind::While);
-    wait.predicate = std::move(w.predicate);
+    wait.predicate = std::exchange(w.predicate, nullptr);
     return {std::move(wait)};
 }
 

@@ -13,10 +13,40 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <unordered_map>
 
 namespace engine::detail {
 
+struct UIWalkAccess {
+    static Matrix4x4& matrix(RectTransform& rt) { return rt.walkMatrix_; }
+    static std::uint64_t& version(RectTransform& rt) { return rt.walkVersion_; }
+};
+
 namespace {
+
+// parent * TRS for the affine matrices of UI placement (bottom row 0 0 0 1), spelled out: the
+// general product is the walk's main cost.
+Matrix4x4 ComposeAffine(const Matrix4x4& p, const Vector3& t, const Quaternion& q,
+                        const Vector3& s) {
+    const Matrix4x4 l = Matrix4x4::TRS(t, q, s);
+    Matrix4x4 r;
+    r.m00 = p.m00 * l.m00 + p.m01 * l.m10 + p.m02 * l.m20;
+    r.m10 = p.m10 * l.m00 + p.m11 * l.m10 + p.m12 * l.m20;
+    r.m20 = p.m20 * l.m00 + p.m21 * l.m10 + p.m22 * l.m20;
+    r.m01 = p.m00 * l.m01 + p.m01 * l.m11 + p.m02 * l.m21;
+    r.m11 = p.m10 * l.m01 + p.m11 * l.m11 + p.m12 * l.m21;
+    r.m21 = p.m20 * l.m01 + p.m21 * l.m11 + p.m22 * l.m21;
+    r.m02 = p.m00 * l.m02 + p.m01 * l.m12 + p.m02 * l.m22;
+    r.m12 = p.m10 * l.m02 + p.m11 * l.m12 + p.m12 * l.m22;
+    r.m22 = p.m20 * l.m02 + p.m21 * l.m12 + p.m22 * l.m22;
+    r.m03 = p.m00 * l.m03 + p.m01 * l.m13 + p.m02 * l.m23 + p.m03;
+    r.m13 = p.m10 * l.m03 + p.m11 * l.m13 + p.m12 * l.m23 + p.m13;
+    r.m23 = p.m20 * l.m03 + p.m21 * l.m13 + p.m22 * l.m23 + p.m23;
+    r.m33 = 1.0f;
+    return r;
+}
 
 std::optional<Rect> Intersect(const std::optional<Rect>& clip, const Rect& r) {
     if (!clip) return r;
@@ -45,6 +75,31 @@ Rect WorldBounds(const Rect& local, const Matrix4x4& m) {
     return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
 }
 
+enum KindFlag : std::uint8_t {
+    kCanvas = 1,
+    kGroup = 2,
+    kRectMask = 4,
+    kMask = 8,
+    kGraphic = 16,
+};
+
+// What a component class is to the walk, found once per class through the type registry so
+// that the walk does no dynamic_cast (all of these are classes registered with their bases).
+std::uint8_t KindOf(const Component* c) {
+    static std::unordered_map<const TypeInfo*, std::uint8_t> kinds;
+    const TypeInfo* type = &c->GetType();
+    auto it = kinds.find(type);
+    if (it != kinds.end()) return it->second;
+    std::uint8_t kind = 0;
+    if (type->Is(TypeOf<Canvas>())) kind |= kCanvas;
+    if (type->Is(TypeOf<CanvasGroup>())) kind |= kGroup;
+    if (type->Is(TypeOf<RectMask2D>())) kind |= kRectMask;
+    if (type->Is(TypeOf<Mask>())) kind |= kMask;
+    if (type->Is(TypeOf<Graphic>())) kind |= kGraphic;
+    kinds.emplace(type, kind);
+    return kind;
+}
+
 struct WalkState {
     Canvas* canvas = nullptr;
     Canvas* sortRoot = nullptr;
@@ -54,25 +109,47 @@ struct WalkState {
     bool interactable = true;
 };
 
-void WalkNode(Transform* t, const Matrix4x4& parentMatrix, bool isRoot, WalkState state,
-              std::vector<UIEntry>& out) {
+void WalkNode(Transform* t, const Matrix4x4& parentMatrix, bool parentMoved, bool isRoot,
+              WalkState state, std::vector<UIEntry>& out) {
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy()) return;
-    const Matrix4x4 m = isRoot ? t->localToWorldMatrix()
-                               : parentMatrix * Matrix4x4::TRS(t->localPosition(),
-                                                               t->localRotation(), t->localScale());
+    // A rectangle keeps the matrix of the last walk while no placement anywhere changed and
+    // its parent's matrix stayed the same.
+    Matrix4x4 m;
+    bool moved = true;
+    auto* rt = dynamic_cast<RectTransform*>(t);
+    const std::uint64_t version = RectTransform::placementVersion();
+    if (isRoot) {
+        m = t->localToWorldMatrix();
+        moved = !rt || std::memcmp(&m, &UIWalkAccess::matrix(*rt), sizeof m) != 0 ||
+                UIWalkAccess::version(*rt) != version;
+    } else if (rt && !parentMoved && UIWalkAccess::version(*rt) == version) {
+        m = UIWalkAccess::matrix(*rt);
+        moved = false;
+    } else {
+        m = ComposeAffine(parentMatrix, t->localPosition(), t->localRotation(), t->localScale());
+    }
+    if (rt) {
+        UIWalkAccess::matrix(*rt) = m;
+        UIWalkAccess::version(*rt) = version;
+    }
     std::optional<Rect> childClip;
     bool clips = false;
     Mask* mask = nullptr;
     const int count = go->componentCount();
+    std::uint8_t kinds = 0;
     for (int i = 0; i < count; ++i) {
         Component* c = go->GetComponentAtIndex(i);
         if (!c || !c->IsAlive()) continue;
-        if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+        const std::uint8_t kind = KindOf(c);
+        kinds |= kind;
+        if (kind & kCanvas) {
+            auto* canvas = static_cast<Canvas*>(c);
             if (!canvas->isActiveAndEnabled()) continue;
             if (!isRoot && canvas->overrideSorting()) return; // drawn in its own place
             state.canvas = canvas;
-        } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+        } else if (kind & kGroup) {
+            auto* group = static_cast<CanvasGroup*>(c);
             if (!group->isActiveAndEnabled()) continue;
             if (group->ignoreParentGroups()) {
                 state.alpha = group->alpha();
@@ -83,41 +160,42 @@ void WalkNode(Transform* t, const Matrix4x4& parentMatrix, bool isRoot, WalkStat
                 state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts();
                 state.interactable = state.interactable && group->interactable();
             }
-        } else if (auto* rectMask = dynamic_cast<RectMask2D*>(c)) {
-            if (!rectMask->isActiveAndEnabled()) continue;
-            if (auto* rt = dynamic_cast<RectTransform*>(t)) {
-                childClip = Intersect(clips ? childClip : state.clip, WorldBounds(rt->rect(), m));
-                clips = true;
+        } else if (kind & (kRectMask | kMask)) {
+            auto* behaviour = static_cast<UIBehaviour*>(c);
+            if (!behaviour->isActiveAndEnabled()) continue;
+            if (kind & kMask) {
+                auto* stencil = static_cast<Mask*>(c);
+                if (!stencil->MaskEnabled()) continue;
+                mask = stencil;
             }
-        } else if (auto* stencil = dynamic_cast<Mask*>(c)) {
-            if (!stencil->isActiveAndEnabled() || !stencil->MaskEnabled()) continue;
-            mask = stencil;
-            if (auto* rt = dynamic_cast<RectTransform*>(t)) {
+            if (rt) {
                 childClip = Intersect(clips ? childClip : state.clip, WorldBounds(rt->rect(), m));
                 clips = true;
             }
         }
     }
-    for (int i = 0; i < count; ++i) {
-        auto* graphic = dynamic_cast<Graphic*>(go->GetComponentAtIndex(i));
-        if (!graphic || !graphic->IsAlive() || !graphic->isActiveAndEnabled()) continue;
-        if (graphic->canvasRenderer().cull()) continue;
-        graphic->Rebuild();
-        UIEntry e;
-        e.graphic = graphic;
-        e.canvas = state.canvas;
-        e.sortRoot = state.sortRoot;
-        e.localToWorld = m;
-        e.clip = state.clip;
-        e.groupAlpha = state.alpha;
-        e.blocksRaycasts = state.blocksRaycasts;
-        e.interactable = state.interactable;
-        e.visible = !(mask && mask->graphic() == graphic && !mask->showMaskGraphic());
-        out.push_back(e);
+    if (kinds & kGraphic) {
+        for (int i = 0; i < count; ++i) {
+            Component* c = go->GetComponentAtIndex(i);
+            if (!c || !c->IsAlive() || !(KindOf(c) & kGraphic)) continue;
+            auto* graphic = static_cast<Graphic*>(c);
+            if (!graphic->isActiveAndEnabled() || graphic->canvasRenderer().cull()) continue;
+            graphic->Rebuild();
+            UIEntry& e = out.emplace_back();
+            e.graphic = graphic;
+            e.canvas = state.canvas;
+            e.sortRoot = state.sortRoot;
+            e.localToWorld = m;
+            e.clip = state.clip;
+            e.groupAlpha = state.alpha;
+            e.blocksRaycasts = state.blocksRaycasts;
+            e.interactable = state.interactable;
+            e.visible = !(mask && mask->graphic() == graphic && !mask->showMaskGraphic());
+        }
     }
     if (clips) state.clip = childClip;
     for (int i = 0; i < t->childCount(); ++i)
-        WalkNode(t->GetChild(i), m, false, state, out);
+        WalkNode(t->GetChild(i), m, moved, false, state, out);
 }
 
 // Hierarchy position for sorting ties: scene, then sibling indices from the root down.
@@ -261,7 +339,7 @@ void UISystem::Walk() {
                 if (group->ignoreParentGroups()) break;
             }
         }
-        WalkNode(roots[i].canvas->transform(), Matrix4x4::identity, true, state, entries_);
+        WalkNode(roots[i].canvas->transform(), Matrix4x4::identity, true, true, state, entries_);
     }
     for (std::size_t i = 0; i < entries_.size(); ++i)
         entries_[i].graphic->depth_ = static_cast<int>(i);

@@ -4,7 +4,9 @@
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -27,6 +29,12 @@ public:
     IEnumerator Wait(std::string name, auto wait) {
         co_await wait;
         log.push_back(name);
+    }
+    // A condition that owns what it captures is named before the co_await (see WaitCondition).
+    IEnumerator UntilShared(std::shared_ptr<int> counter) {
+        auto reached = [counter] { return ++*counter >= 3; };
+        co_await WaitUntil(reached);
+        log.push_back("until shared");
     }
     IEnumerator Inner() {
         log.push_back("inner begin");
@@ -107,6 +115,19 @@ TEST_F(RoutineTest, ConditionWaitsAndCoroutineHandles) {
     Frame();
     EXPECT_THAT(host->log, ElementsAre("first", "after first", "until", "while"));
     EXPECT_TRUE(first.done());
+}
+
+static_assert(!std::is_constructible_v<WaitUntil, decltype([p = std::make_shared<int>()] {
+                  return *p > 0;
+              })>,
+              "a temporary condition that owns its captures is refused");
+
+TEST_F(RoutineTest, ConditionKeepsItsCapturesAliveAcrossFrames) {
+    auto counter = std::make_shared<int>(0);
+    host->StartCoroutine(host->UntilShared(counter));
+    counter.reset();
+    RunFrames(4);
+    EXPECT_THAT(host->log, ElementsAre("until shared"));
 }
 
 TEST_F(RoutineTest, NestedRoutineResumesItsCaller) {

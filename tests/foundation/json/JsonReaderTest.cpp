@@ -127,6 +127,52 @@ TEST(JsonReader, ReadsOnlyTheFirstValueButLexesTheLookAhead) {
     EXPECT_EQ(JToken::Parse("[1] {\"x\"").ToString(), "[1]");
 }
 
+// Parsed nodes share large blocks; each node must still live exactly as long as its handles,
+// whatever is dropped first. The sanitizer build turns a mistake here into a failure.
+TEST(JsonReader, ParsedNodesOutliveTheirTreeInAnyOrder) {
+    std::string text = "[";
+    for (int i = 0; i < 20000; ++i)
+        text += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(i) +
+                R"(,"tags":["a long tag that needs its own heap text",true,null,0.5]})";
+    text += "]";
+    std::vector<JToken> kept;
+    JObject moved = JObject::New();
+    {
+        JArray tree = JArray::Parse(text);
+        ASSERT_EQ(tree.Count(), 20000);
+        kept = {tree[0], tree[19999]["tags"], tree[9000]["tags"][0], tree[12345]["id"]};
+        moved.Add("from", tree[500]);
+        tree.Clear();
+        moved["from"].Set("id", "changed");
+    }
+    EXPECT_EQ(kept[0]["id"].AsInt(), 0);
+    EXPECT_EQ(kept[1].ToString(), R"(["a long tag that needs its own heap text",true,null,0.5])");
+    kept.erase(kept.begin());
+    EXPECT_EQ(kept[1].AsString(), "a long tag that needs its own heap text");
+    EXPECT_EQ(kept[2].AsInt(), 12345);
+    kept.clear();
+    EXPECT_EQ(
+        moved.ToString(),
+        R"({"from":{"id":"changed","tags":["a long tag that needs its own heap text",true,null,0.5]}})");
+}
+
+// Long runs of plain text and white space are taken several bytes at a time; a quote, an
+// escape or the end must stop the run at any offset.
+TEST(JsonReader, FindsQuotesEscapesAndTokensAtAnyOffsetInLongRuns) {
+    for (std::size_t k = 0; k < 20; ++k) {
+        const std::string plain(k, 'a');
+        const std::string spaces(k, ' ');
+        const std::string text = "[" + spaces + "\"" + plain + "\\\"" + plain + "\"," + spaces +
+                                 "'" + plain + "\\'\"" + plain + "'" + spaces + "]" + spaces;
+        JArray a = JArray::Parse(text);
+        ASSERT_TRUE(a) << text;
+        ASSERT_EQ(a.Count(), 2) << text;
+        EXPECT_EQ(a[0].AsString(), plain + "\"" + plain) << text;
+        EXPECT_EQ(a[1].AsString(), plain + "'\"" + plain) << text;
+        EXPECT_EQ(ParseError("[\"" + plain + plain), "Input doesn't evaluate to proper JSON text");
+    }
+}
+
 TEST(JsonReader, KeepsTheLastOfRepeatedKeysInThePlaceOfTheFirst) {
     JObject o = JObject::Parse(R"({"a":1,"b":2,"a":3})");
     EXPECT_EQ(o.ToString(), R"({"a":3,"b":2})");

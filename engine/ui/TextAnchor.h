@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+
+// Where content sits in its rectangle; rows run from the top.
+enum class TextAnchor {
+    UpperLeft = 0,
+    UpperCenter = 1,
+    UpperRight = 2,
+    MiddleLeft = 3,
+    MiddleCenter = 4,
+    MiddleRight = 5,
+    LowerLeft = 6,
+    LowerCenter = 7,
+    LowerRight = 8,
+};
+
+} // namespace engine
