@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/assets/Material.h"
+#include "engine/assets/Shader.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/IMeshModifier.h"
@@ -27,8 +29,21 @@ const Material* Graphic::materialForRendering() const {
 }
 
 const std::shared_ptr<Material>& Graphic::defaultGraphicMaterial() {
-    static const std::shared_ptr<Material> none;
-    return none;
+    static const std::shared_ptr<Material> material = [] {
+        auto m = std::make_shared<Material>(Shader::Find(Shader::kUIDefault));
+        m->SetName("Default UI Material");
+        return m;
+    }();
+    return material;
+}
+
+const std::shared_ptr<Material>& Graphic::defaultGreyMaterial() {
+    static const std::shared_ptr<Material> material = [] {
+        auto m = std::make_shared<Material>(Shader::Find(Shader::kUIGrey));
+        m->SetName("UI Grey Material");
+        return m;
+    }();
+    return material;
 }
 
 RectTransform* Graphic::rectTransform() const {
@@ -152,6 +167,7 @@ void Graphic::OnTransformParentChanged() {
 
 void Graphic::Bind(TypeBuilder<Graphic>& type) {
     type.Property("color", &Graphic::color, &Graphic::SetColor)
+        .Property("material", &Graphic::material, &Graphic::SetMaterial)
         .Property("raycastTarget", &Graphic::raycastTarget, &Graphic::SetRaycastTarget)
         .Method("SetAllDirty", &Graphic::SetAllDirty)
         .Method("SetVerticesDirty", &Graphic::SetVerticesDirty)

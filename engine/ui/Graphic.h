@@ -40,9 +40,10 @@ public:
     void SetMaterial(std::shared_ptr<Material> material);
     // The material drawing uses: material() or, without one, defaultGraphicMaterial().
     virtual const Material* materialForRendering() const;
-    // The built-in material of the "UI/Default" shader (nullptr until the asset layer provides
-    // it; the renderer treats nullptr the same way).
+    // The shared material of the "UI/Default" shader (the renderer treats nullptr the same).
     static const std::shared_ptr<Material>& defaultGraphicMaterial();
+    // The shared material of the "UI/Grey" shader, for graphics shown as disabled.
+    static const std::shared_ptr<Material>& defaultGreyMaterial();
     // nullptr draws plain white.
     virtual const Texture2D* mainTexture() const { return nullptr; }
 

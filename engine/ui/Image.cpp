@@ -13,6 +13,8 @@ namespace engine {
 
 namespace {
 
+[[maybe_unused]] const TypeInfo& kImageType = TypeRegistry::Register<Image>();
+
 void AddQuad(VertexHelper& vh, Vector2 posMin, Vector2 posMax, Color32 c, Vector2 uvMin,
              Vector2 uvMax) {
     const int start = vh.currentVertCount();
@@ -90,7 +92,7 @@ void Image::SetOverrideSprite(std::shared_ptr<Sprite> sprite) {
 void Image::SetType(Type type) {
     if (type == type_) return;
     type_ = type;
-    SetVerticesDirty();
+    SetAllDirty();
 }
 
 void Image::SetPreserveAspect(bool value) {
@@ -163,6 +165,25 @@ void Image::SetNativeSize() {
     rt->SetAnchorMax(rt->anchorMin());
     rt->SetSizeDelta(Vector2(s->rect().width / ppu, s->rect().height / ppu));
     SetAllDirty();
+}
+
+float Image::PreferredSize(int axis) const {
+    const auto& s = overrideSprite();
+    if (!s) return 0.0f;
+    const float ppu = pixelsPerUnit();
+    if (type_ == Type::Sliced || type_ == Type::Tiled) {
+        const Vector4 b = s->border();
+        return (axis == 0 ? b.x + b.z : b.y + b.w) / ppu;
+    }
+    return (axis == 0 ? s->rect().width : s->rect().height) / ppu;
+}
+
+float Image::preferredWidth() const {
+    return PreferredSize(0);
+}
+
+float Image::preferredHeight() const {
+    return PreferredSize(1);
 }
 
 Rect Image::DrawingRect() const {

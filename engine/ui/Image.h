@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/ILayoutElement.h"
 #include "engine/ui/MaskableGraphic.h"
 
 #include <memory>
@@ -11,7 +12,10 @@ class Sprite;
 // Draws a sprite (or plain colour without one) over its rectangle: stretched (Simple), as a
 // nine-slice (Sliced), or partly, for progress bars and timers (Filled). Tiled draws as
 // Sliced. One canvas unit per sprite pixel at the default 100 pixels per unit on both sides.
-class Image : public MaskableGraphic {
+//
+// As a layout element its preferred size is the sprite's size (Simple, Filled) or the sum of
+// its borders (Sliced, Tiled), in canvas units.
+class Image : public MaskableGraphic, public ILayoutElement {
     ENGINE_TYPE(Image, MaskableGraphic)
 
 public:
@@ -61,6 +65,14 @@ public:
     // Sizes the rectangle to the sprite's pixels (anchors collapse to anchorMin).
     void SetNativeSize() override;
 
+    float minWidth() const override { return 0.0f; }
+    float preferredWidth() const override;
+    float flexibleWidth() const override { return -1.0f; }
+    float minHeight() const override { return 0.0f; }
+    float preferredHeight() const override;
+    float flexibleHeight() const override { return -1.0f; }
+    int layoutPriority() const override { return 0; }
+
     static void Bind(TypeBuilder<Image>& type);
 
 protected:
@@ -71,6 +83,7 @@ private:
     void GenerateSliced(VertexHelper& vh) const;
     void GenerateFilled(VertexHelper& vh) const;
     Rect DrawingRect() const;
+    float PreferredSize(int axis) const;
 
     std::shared_ptr<Sprite> sprite_;
     std::shared_ptr<Sprite> overrideSprite_;

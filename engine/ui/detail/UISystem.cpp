@@ -11,6 +11,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -81,6 +82,7 @@ enum KindFlag : std::uint8_t {
     kRectMask = 4,
     kMask = 8,
     kGraphic = 16,
+    kText = 32,
 };
 
 // What a component class is to the walk, found once per class through the type registry so
@@ -96,6 +98,7 @@ std::uint8_t KindOf(const Component* c) {
     if (type->Is(TypeOf<RectMask2D>())) kind |= kRectMask;
     if (type->Is(TypeOf<Mask>())) kind |= kMask;
     if (type->Is(TypeOf<Graphic>())) kind |= kGraphic;
+    if (type->Is(TypeOf<Text>())) kind |= kText;
     kinds.emplace(type, kind);
     return kind;
 }
@@ -177,9 +180,11 @@ void WalkNode(Transform* t, const Matrix4x4& parentMatrix, bool parentMoved, boo
     if (kinds & kGraphic) {
         for (int i = 0; i < count; ++i) {
             Component* c = go->GetComponentAtIndex(i);
-            if (!c || !c->IsAlive() || !(KindOf(c) & kGraphic)) continue;
+            const std::uint8_t kind = c && c->IsAlive() ? KindOf(c) : 0;
+            if (!(kind & kGraphic)) continue;
             auto* graphic = static_cast<Graphic*>(c);
             if (!graphic->isActiveAndEnabled() || graphic->canvasRenderer().cull()) continue;
+            if (kind & kText) static_cast<Text*>(graphic)->CheckPixelScale(state.canvas);
             graphic->Rebuild();
             UIEntry& e = out.emplace_back();
             e.graphic = graphic;
