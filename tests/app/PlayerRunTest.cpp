@@ -51,7 +51,7 @@ bool Near(Rgb a, Rgb b) {
 }
 
 // The engine's own start-up scene at the default 540 x 960: dark background, a teal panel with
-// a lighter bar on top, an orange button below.
+// a lighter bar on top and greetings, an orange button with a label below.
 void ExpectBootScreen(const std::filesystem::path& path) {
     const Png png(path);
     ASSERT_TRUE(png.loaded()) << path << ": " << IMG_GetError();
@@ -67,7 +67,7 @@ void ExpectBootScreen(const std::filesystem::path& path) {
     const std::vector<Spot> spots = {
         {5, 5, background, "background, top left"},
         {534, 954, background, "background, bottom right"},
-        {270, 480, panel, "the panel"},
+        {270, 700, panel, "the panel below the greetings"},
         {60, 700, panel, "the panel's left part"},
         {270, 150, {94, 169, 179}, "the bar over the panel"},
         {270, 860, {245, 158, 51}, "the button"},
@@ -75,6 +75,19 @@ void ExpectBootScreen(const std::filesystem::path& path) {
     };
     for (const Spot& s : spots)
         EXPECT_PRED2(Near, png.At(s.x, s.y), s.color) << s.what << " at " << s.x << ", " << s.y;
+
+    // Text: light glyphs on the first greeting's line, dark ones on the button's label.
+    auto count = [&](int left, int top, int right, int bottom, auto&& is) {
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                n += is(png.At(x, y)) ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(count(140, 345, 400, 390, [](Rgb c) { return c.r > 200 && c.g > 200; }), 100)
+        << "the greeting";
+    EXPECT_GT(count(190, 840, 350, 880, [](Rgb c) { return c.r < 100; }), 100)
+        << "the button's label";
 }
 
 class PlayerRun : public ::testing::Test {
