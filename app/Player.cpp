@@ -51,9 +51,15 @@ struct Player::Impl {
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         Uint32 subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
         if (!options.headless) subsystems |= SDL_INIT_GAMECONTROLLER;
+        const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
         if (SDL_Init(subsystems) != 0)
             throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
         sdlStarted = true;
+        // Without a display SDL quietly draws off screen, and the window would never be seen.
+        const std::string video = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (!options.headless && !driverChosen && (video == "offscreen" || video == "dummy"))
+            throw std::runtime_error("no display to open a window on (is DISPLAY set?); "
+                                     "use --headless to run without one");
     }
 
     void StartEngine() {
@@ -75,7 +81,9 @@ struct Player::Impl {
                                                 PlayerWindow::kDefaultHeight);
         auto target = std::make_unique<WindowRenderTarget>(window->sdlWindow());
         windowTarget = target.get();
-        Debug::Log("Renderer: " + target->rendererName());
+        const char* video = SDL_GetCurrentVideoDriver();
+        Debug::Log(std::string("Video: ") + (video ? video : "none") +
+                   ", renderer: " + target->rendererName());
         SyncScreen();
         RenderSystem::Install(std::move(target));
     }

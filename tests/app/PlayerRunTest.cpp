@@ -130,6 +130,14 @@ TEST_F(PlayerRun, WindowUnderXvfbDrawsTheStartScene) {
     ExpectBootScreen(shot);
 }
 
+TEST_F(PlayerRun, AWindowWithoutADisplayFailsAndPointsToHeadless) {
+    const ProgramResult result = Run(
+        {"--frames", "2"}, {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"});
+    EXPECT_EQ(result.exitCode, 1) << result.output;
+    EXPECT_NE(result.output.find("no display"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("--headless"), std::string::npos) << result.output;
+}
+
 TEST_F(PlayerRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
     const auto shot = dir.Path() / "missing-folder" / "shot.png";
     const ProgramResult result = Run({"--headless", "--frames", "2", "--screenshot", shot});
