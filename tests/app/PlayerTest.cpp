@@ -18,12 +18,13 @@ namespace {
 
 using namespace engine;
 
-// The window player in this process, on SDL's display-less video driver: a real SDL window
-// whose events the test sends itself.
+// The window player in this process, on SDL's display-less video and sound drivers: a real SDL
+// window whose events the test sends itself.
 class PlayerWindowEvents : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
         Application::SetPersistentDataPath(data.Path().string());
         ASSERT_TRUE(player.Start());
         ASSERT_NE(player.windowId(), 0u);
