@@ -11,7 +11,7 @@ packages=(
     rapidjson-dev nlohmann-json3-dev xvfb xauth
     # window, images, text, audio
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev
-    fonts-droid-fallback
+    fonts-noto-cjk fonts-droid-fallback
     # network, ciphers, compression, QR codes, packages
     libcurl4-openssl-dev libssl-dev libboost-dev zlib1g-dev libqrcodegencpp-dev libzip-dev
     # sound synthesis for the committed sound sources

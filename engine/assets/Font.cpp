@@ -14,6 +14,9 @@ namespace engine {
 
 namespace {
 
+// The default face must cover Latin, Han, Kana and Hangul: Noto Sans CJK does; Droid Sans
+// Fallback (CJK ideographs and Kana only, no Latin letters, almost no Hangul) is the last resort.
+constexpr const char* kDefaultFamily = "Noto Sans CJK SC";
 constexpr const char* kFallbackPath = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
 constexpr const char* kFallbackFamily = "Droid Sans Fallback";
 constexpr int kAtlasStart = 256;
@@ -38,16 +41,29 @@ std::string Lower(std::string_view s) {
     return out;
 }
 
-// The file fontconfig gives for the family, or "" when it would only substitute another
-// family: a substitute may lack CJK glyphs, which the fallback has.
-std::string ResolveFamily(const std::string& family) {
-    if (family.empty() || Lower(family) == "arial.ttf" || Lower(family) == "arial") return "";
+struct FaceFile {
+    std::string path; // "" when fontconfig has no face of that family
+    int index = 0;    // face index inside a collection file
+};
+
+FaceFile ResolveExactFamily(const std::string& family);
+
+// The file fontconfig gives for the family, or none when it would only substitute another
+// family (a substitute may lack CJK glyphs). The engine's built-in "Arial.ttf" and an empty
+// name stand for the default face.
+FaceFile ResolveFamily(const std::string& family) {
+    if (family.empty() || Lower(family) == "arial.ttf" || Lower(family) == "arial")
+        return ResolveExactFamily(kDefaultFamily);
+    return ResolveExactFamily(family);
+}
+
+FaceFile ResolveExactFamily(const std::string& family) {
     // Answers are kept: each lookup builds its own configuration, which is slow, but leaves
     // nothing of fontconfig's behind.
-    static std::map<std::string, std::string> resolved;
+    static std::map<std::string, FaceFile> resolved;
     if (auto it = resolved.find(family); it != resolved.end()) return it->second;
     FcConfig* config = FcInitLoadConfigAndFonts();
-    if (!config) return "";
+    if (!config) return {};
     std::string wanted = family;
     if (const auto dot = wanted.rfind('.'); dot != std::string::npos) {
         const std::string ext = Lower(wanted.substr(dot));
@@ -59,20 +75,23 @@ std::string ResolveFamily(const std::string& family) {
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
     FcPattern* match = FcFontMatch(config, pattern, &result);
-    std::string path;
+    FaceFile face;
     if (match) {
         FcChar8* file = nullptr;
         FcChar8* matchedFamily = nullptr;
         if (FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
             FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
-            Lower(reinterpret_cast<const char*>(matchedFamily)) == Lower(wanted))
-            path = reinterpret_cast<const char*>(file);
+            Lower(reinterpret_cast<const char*>(matchedFamily)) == Lower(wanted)) {
+            face.path = reinterpret_cast<const char*>(file);
+            int index = 0;
+            if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) face.index = index;
+        }
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
     FcConfigDestroy(config);
-    resolved.emplace(family, path);
-    return path;
+    resolved.emplace(family, face);
+    return face;
 }
 
 // Appends the code points of UTF-8 text; bad sequences become U+FFFD.
@@ -117,6 +136,7 @@ namespace detail {
 
 struct FontFace {
     std::string path;
+    int index = 0;                   // face index inside a collection file
     std::vector<std::uint8_t> bytes; // for faces from memory
     std::map<std::pair<int, int>, TTF_Font*> fonts;
 
@@ -134,7 +154,7 @@ struct FontFace {
                 SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
                 font = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
             } else {
-                font = TTF_OpenFont(path.c_str(), size);
+                font = TTF_OpenFontIndex(path.c_str(), size, index);
             }
             if (!font) {
                 Debug::LogError("Could not open the font " + path + ": " + TTF_GetError());
@@ -185,13 +205,16 @@ Font::~Font() = default;
 
 std::shared_ptr<Font> Font::CreateDynamicFontFromOSFont(const std::string& familyName) {
     auto font = std::make_shared<Font>();
-    const std::string path = ResolveFamily(familyName);
-    if (!path.empty()) font->face_->path = path;
+    const FaceFile face = ResolveFamily(familyName);
+    if (!face.path.empty()) {
+        font->face_->path = face.path;
+        font->face_->index = face.index;
+    }
     if (!File::Exists(font->face_->path)) {
         Debug::LogError("No font file for '" + familyName + "' (" + font->face_->path + ")");
         return nullptr;
     }
-    font->SetName(familyName.empty() ? kFallbackFamily : familyName);
+    font->SetName(familyName.empty() ? kDefaultFamily : familyName);
     return font;
 }
 
@@ -214,7 +237,7 @@ std::shared_ptr<Font> Font::FromMemory(std::vector<std::uint8_t> bytes, const st
 }
 
 std::shared_ptr<Font> Font::GetDefault() {
-    static std::shared_ptr<Font> font = CreateDynamicFontFromOSFont(kFallbackFamily);
+    static std::shared_ptr<Font> font = CreateDynamicFontFromOSFont("");
     return font;
 }
 

@@ -43,8 +43,9 @@ struct FontFace;
 }
 
 // A dynamic font: a TrueType/OpenType face rendered by SDL2_ttf into one glyph atlas per
-// (size, style), filled on demand. A family that fontconfig cannot resolve, and "Arial.ttf",
-// fall back to Droid Sans Fallback, which covers Chinese, Japanese and Korean.
+// (size, style), filled on demand. "Arial.ttf" (the built-in font name) and an empty name are
+// the default face, Noto Sans CJK SC (Latin, Chinese, Japanese and Korean); a family that
+// fontconfig cannot resolve, or a missing default, falls back to Droid Sans Fallback.
 //
 // Atlases grow by doubling; glyphs keep their pixel place, but every UV handed out before
 // changes, so textureRebuilt is raised and text meshes must be rebuilt.

@@ -5,6 +5,7 @@ struct SDL_Renderer;
 namespace engine {
 
 class RenderTexture;
+struct ArgbPixels;
 
 // Where frames are drawn: an SDL renderer and the pixels behind it. The software target draws
 // into memory; a window target presents to the screen. The renderer's drawing code only talks
@@ -27,6 +28,12 @@ public:
     virtual bool ReadPixels(RenderTexture& out) = 0;
     // Replaces a part of the drawn pixels (x, y from the top left) with an image.
     virtual bool WritePixels(const RenderTexture& image, int x, int y) = 0;
+
+    // The drawn pixels in memory, for a target whose SDL renderer draws on the CPU: the
+    // Renderer then fills and copies axis-aligned rectangles there itself, flushing SDL's queued
+    // drawing first. Null (the default) leaves all drawing to SDL, as a renderer on the GPU
+    // needs. Valid until the next Resize.
+    virtual const ArgbPixels* directPixels() { return nullptr; }
 };
 
 } // namespace engine

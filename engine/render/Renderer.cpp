@@ -10,6 +10,7 @@
 #include <SDL2/SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace engine {
@@ -37,6 +38,11 @@ SDL_Rect ToSdlRect(const Rect& rect, int targetHeight) {
     return {left, targetHeight - top, right - left, top - bottom};
 }
 
+PixelRect Intersect(PixelRect a, PixelRect b) {
+    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    return {left, top, std::min(a.x + a.w, b.x + b.w) - left, std::min(a.y + a.h, b.y + b.h) - top};
+}
+
 std::vector<Camera*> ByDepth(std::vector<Camera*> cameras) {
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
@@ -56,6 +62,12 @@ std::vector<IImageEffect*> ActiveEffects(const Camera& camera) {
 
 Renderer::Renderer(std::unique_ptr<RenderTarget> target) : target_(std::move(target)) {
     sdl_ = target_->sdlRenderer();
+    direct_ = target_->directPixels();
+}
+
+void Renderer::FlushSdl() {
+    if (SDL_RenderFlush(sdl_) != 0)
+        Debug::LogError(std::string("Drawing queued meshes failed: ") + SDL_GetError());
 }
 
 Renderer::~Renderer() {
@@ -77,6 +89,7 @@ void Renderer::SyncTarget() {
         target_->Resize(width, height);
     }
     sdl_ = target_->sdlRenderer();
+    direct_ = target_->directPixels();
 }
 
 void Renderer::Render(const DrawList& list) {
@@ -87,30 +100,45 @@ void Renderer::Render(const DrawList& list, const std::vector<Camera*>& cameras)
     SyncTarget();
     ++frame_;
     const std::vector<Camera*> ordered = ByDepth(cameras);
-    Clear(ordered);
+    ops_.clear();
+    vertices_.clear();
+    triangles_.clear();
+    AddClearOps(ordered);
     for (const DrawCommand& command : list.commands())
-        Draw(list, command);
+        AddOps(list, command);
+    if (direct_)
+        DrawDirect();
+    else
+        DrawWithSdl();
     SDL_RenderSetClipRect(sdl_, nullptr);
     RunImageEffects(ordered);
     EvictStale();
     target_->Present();
 }
 
-void Renderer::Clear(const std::vector<Camera*>& cameras) {
-    SDL_RenderSetClipRect(sdl_, nullptr);
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+void Renderer::AddClearOps(const std::vector<Camera*>& cameras) {
+    const PixelRect screen{0, 0, target_->width(), target_->height()};
+    auto fill = [&](PixelRect rect, Color32 c) {
+        DrawOp op;
+        op.color = {c.r, c.g, c.b, 255};
+        op.x = static_cast<float>(rect.x);
+        op.y = static_cast<float>(rect.y);
+        op.w = static_cast<float>(rect.w);
+        op.h = static_cast<float>(rect.h);
+        op.clip = screen;
+        op.top = rect.y;
+        op.bottom = rect.y + rect.h;
+        ops_.push_back(op);
+    };
     if (cameras.empty()) {
-        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-        SDL_RenderClear(sdl_);
+        fill(screen, Color32(0, 0, 0, 255));
         return;
     }
     for (const Camera* camera : cameras) {
         const CameraClearFlags flags = camera->clearFlags();
         if (flags != CameraClearFlags::Skybox && flags != CameraClearFlags::SolidColor) continue;
-        const Color32 c = camera->backgroundColor();
-        SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
-        const SDL_Rect rect = ToSdlRect(camera->pixelRect(), target_->height());
-        SDL_RenderFillRect(sdl_, &rect);
+        const SDL_Rect rect = ToSdlRect(camera->pixelRect(), screen.h);
+        fill({rect.x, rect.y, rect.w, rect.h}, camera->backgroundColor());
     }
 }
 
@@ -189,94 +217,224 @@ bool FindRectQuad(const SDL_Vertex* v, const int* six, RectQuad& out) {
 
 } // namespace
 
-void Renderer::Draw(const DrawList& list, const DrawCommand& command) {
+void Renderer::AddOps(const DrawList& list, const DrawCommand& command) {
     const int height = target_->height();
+    DrawOp base;
+    base.clip = {0, 0, target_->width(), height};
     if (command.clipRect) {
         const SDL_Rect clip = ToSdlRect(*command.clipRect, height);
         // SDL reads an empty clip rect as no clipping at all.
         if (clip.w <= 0 || clip.h <= 0) return;
-        SDL_RenderSetClipRect(sdl_, &clip);
-    } else {
-        SDL_RenderSetClipRect(sdl_, nullptr);
+        base.clip = {clip.x, clip.y, clip.w, clip.h};
+        base.clipped = true;
     }
 
     const bool grey = command.shader == DrawShader::Grey;
     bool opaque = true;
-    vertices_.resize(command.vertexCount);
+    const int firstVertex = static_cast<int>(vertices_.size());
+    float minY = std::numeric_limits<float>::max(), maxY = std::numeric_limits<float>::lowest();
     const DrawVertex* source = list.vertices().data() + command.firstVertex;
     for (int i = 0; i < command.vertexCount; ++i) {
         const DrawVertex& v = source[i];
         const Color32 c = grey ? Grey(v.color) : v.color;
         opaque = opaque && c.a == 255;
-        vertices_[i] = SDL_Vertex{{v.position.x, static_cast<float>(height) - v.position.y},
-                                  {c.r, c.g, c.b, c.a},
-                                  {v.uv.x, 1.0f - v.uv.y}};
+        const float y = static_cast<float>(height) - v.position.y;
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+        vertices_.push_back(
+            SDL_Vertex{{v.position.x, y}, {c.r, c.g, c.b, c.a}, {v.uv.x, 1.0f - v.uv.y}});
     }
+    const SDL_Vertex* vertices = vertices_.data() + firstVertex;
 
-    SDL_Texture* texture = nullptr;
     int textureWidth = 1, textureHeight = 1;
     if (command.texture) {
-        CachedTexture* cached = Texture(*command.texture, command.shader);
-        if (!cached) return;
-        texture = cached->texture;
-        textureWidth = cached->width;
-        textureHeight = cached->height;
-        opaque = opaque && cached->opaque;
+        base.texture = Texture(*command.texture, command.shader);
+        if (!base.texture) return;
+        textureWidth = base.texture->width;
+        textureHeight = base.texture->height;
+        opaque = opaque && base.texture->opaque;
     }
-    // Opaque pixels look the same copied as blended, and SDL copies much faster.
-    const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    if (texture)
-        SDL_SetTextureBlendMode(texture, blend);
-    else
-        SDL_SetRenderDrawBlendMode(sdl_, blend);
+    // Opaque pixels look the same copied as blended, and copying is faster.
+    base.blend = !opaque;
 
+    // Rows a step covers, for skipping the bands it cannot reach.
+    auto rows = [&](DrawOp& op, float top, float bottom) {
+        op.top = std::max(static_cast<int>(std::floor(top)) - 1, base.clip.y);
+        op.bottom = std::min(static_cast<int>(std::ceil(bottom)) + 1, base.clip.y + base.clip.h);
+    };
     const int* indices = list.indices().data() + command.firstIndex;
-    triangles_.clear();
+    int pendingFirst = static_cast<int>(triangles_.size());
     auto flushTriangles = [&] {
-        if (triangles_.empty()) return;
-        if (SDL_RenderGeometry(sdl_, texture, vertices_.data(), command.vertexCount,
-                               triangles_.data(), static_cast<int>(triangles_.size())) != 0)
-            Debug::LogError(std::string("Drawing a mesh failed: ") + SDL_GetError());
-        triangles_.clear();
+        const int count = static_cast<int>(triangles_.size()) - pendingFirst;
+        if (count == 0) return;
+        DrawOp op = base;
+        op.kind = DrawOp::Kind::Mesh;
+        op.firstVertex = firstVertex;
+        op.vertexCount = command.vertexCount;
+        op.firstIndex = pendingFirst;
+        op.indexCount = count;
+        rows(op, minY, maxY);
+        ops_.push_back(op);
+        pendingFirst = static_cast<int>(triangles_.size());
+    };
+    auto addTriangles = [&](int from, int to) {
+        triangles_.insert(triangles_.end(), indices + from, indices + to);
+    };
+    // The blitter reads only texels inside the texture. SDL cuts a source rect that reaches
+    // past the texture down to the part inside and stretches that over the whole destination;
+    // so does this.
+    auto clipToTexture = [&](DrawOp& op) {
+        const PixelRect s = op.source;
+        const int left = std::max(s.x, 0), right = std::min(s.x + s.w, textureWidth);
+        const int top = std::max(s.y, 0), bottom = std::min(s.y + s.h, textureHeight);
+        op.source = {left, top, right - left, bottom - top};
+        return op.source.w > 0 && op.source.h > 0;
     };
     int i = 0;
     for (; i + 6 <= command.indexCount; i += 6) {
         RectQuad quad;
-        if (!FindRectQuad(vertices_.data(), indices + i, quad)) {
-            triangles_.insert(triangles_.end(), indices + i, indices + i + 6);
+        if (!FindRectQuad(vertices, indices + i, quad)) {
+            addTriangles(i, i + 6);
             continue;
+        }
+        DrawOp op = base;
+        op.color = {quad.color.r, quad.color.g, quad.color.b, quad.color.a};
+        op.x = quad.destination.x;
+        op.y = quad.destination.y;
+        op.w = quad.destination.w;
+        op.h = quad.destination.h;
+        if (base.texture) {
+            op.kind = DrawOp::Kind::Copy;
+            op.source = {Mathf::RoundToInt(quad.source.x * textureWidth),
+                         Mathf::RoundToInt(quad.source.y * textureHeight),
+                         Mathf::RoundToInt(quad.source.w * textureWidth),
+                         Mathf::RoundToInt(quad.source.h * textureHeight)};
+            op.flipX = quad.flip & SDL_FLIP_HORIZONTAL;
+            op.flipY = quad.flip & SDL_FLIP_VERTICAL;
+            if (op.source.w <= 0 || op.source.h <= 0 || (direct_ && !clipToTexture(op))) {
+                addTriangles(i, i + 6);
+                continue;
+            }
         }
         flushTriangles();
-        if (!texture) {
-            SDL_SetRenderDrawColor(sdl_, quad.color.r, quad.color.g, quad.color.b, quad.color.a);
-            SDL_RenderFillRectF(sdl_, &quad.destination);
-            continue;
-        }
-        const SDL_Rect from{Mathf::RoundToInt(quad.source.x * textureWidth),
-                            Mathf::RoundToInt(quad.source.y * textureHeight),
-                            Mathf::RoundToInt(quad.source.w * textureWidth),
-                            Mathf::RoundToInt(quad.source.h * textureHeight)};
-        if (from.w <= 0 || from.h <= 0) {
-            triangles_.insert(triangles_.end(), indices + i, indices + i + 6);
-            continue;
-        }
-        SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
-        SDL_SetTextureAlphaMod(texture, quad.color.a);
-        SDL_RenderCopyExF(sdl_, texture, &from, &quad.destination, 0.0, nullptr, quad.flip);
+        rows(op, op.y, op.y + op.h);
+        ops_.push_back(op);
     }
-    triangles_.insert(triangles_.end(), indices + i, indices + command.indexCount);
-    if (texture && !triangles_.empty()) {
+    addTriangles(i, command.indexCount);
+    flushTriangles();
+}
+
+void Renderer::DrawWithSdl() {
+    for (const DrawOp& op : ops_) {
+        const SDL_Rect clip{op.clip.x, op.clip.y, op.clip.w, op.clip.h};
+        SDL_RenderSetClipRect(sdl_, op.clipped ? &clip : nullptr);
+        const SDL_BlendMode blend = op.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+        SDL_Texture* texture = op.texture ? op.texture->texture : nullptr;
+        const SDL_FRect destination{op.x, op.y, op.w, op.h};
+        switch (op.kind) {
+        case DrawOp::Kind::Fill:
+            SDL_SetRenderDrawBlendMode(sdl_, blend);
+            SDL_SetRenderDrawColor(sdl_, op.color.r, op.color.g, op.color.b, op.color.a);
+            SDL_RenderFillRectF(sdl_, &destination);
+            break;
+        case DrawOp::Kind::Copy: {
+            const SDL_Rect from{op.source.x, op.source.y, op.source.w, op.source.h};
+            int flip = SDL_FLIP_NONE;
+            if (op.flipX) flip |= SDL_FLIP_HORIZONTAL;
+            if (op.flipY) flip |= SDL_FLIP_VERTICAL;
+            SDL_SetTextureBlendMode(texture, blend);
+            SDL_SetTextureColorMod(texture, op.color.r, op.color.g, op.color.b);
+            SDL_SetTextureAlphaMod(texture, op.color.a);
+            SDL_RenderCopyExF(sdl_, texture, &from, &destination, 0.0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+            break;
+        }
+        case DrawOp::Kind::Mesh:
+            DrawMesh(op);
+            break;
+        }
+    }
+}
+
+void Renderer::DrawMesh(const DrawOp& op) {
+    const SDL_BlendMode blend = op.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    SDL_Texture* texture = op.texture ? op.texture->texture : nullptr;
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, blend);
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
+    } else {
+        SDL_SetRenderDrawBlendMode(sdl_, blend);
     }
-    flushTriangles();
+    if (SDL_RenderGeometry(sdl_, texture, vertices_.data() + op.firstVertex, op.vertexCount,
+                           triangles_.data() + op.firstIndex, op.indexCount) != 0)
+        Debug::LogError(std::string("Drawing a mesh failed: ") + SDL_GetError());
+}
+
+void Renderer::DrawDirect() {
+    // Where SDL's software renderer would draw: x, y, w and h each truncated on its own, and a
+    // fill at least one pixel each way.
+    auto destination = [](const DrawOp& op) {
+        PixelRect rect{static_cast<int>(op.x), static_cast<int>(op.y), static_cast<int>(op.w),
+                       static_cast<int>(op.h)};
+        if (op.kind == DrawOp::Kind::Fill) {
+            rect.w = std::max(rect.w, 1);
+            rect.h = std::max(rect.h, 1);
+        }
+        return rect;
+    };
+    const ArgbPixels& pixels = *direct_;
+    for (int top = 0; top < pixels.height; top += kBandRows) {
+        const PixelRect band{0, top, pixels.width, std::min(kBandRows, pixels.height - top)};
+        // Whatever lies under the last step that paints the whole band opaque (a camera's
+        // clear under a full-screen background) is never seen.
+        std::size_t first = ops_.size();
+        while (first > 0) {
+            const DrawOp& op = ops_[--first];
+            if (op.kind == DrawOp::Kind::Mesh || op.blend) continue;
+            const PixelRect covered = Intersect(Intersect(destination(op), op.clip), band);
+            if (covered.x == band.x && covered.y == band.y && covered.w == band.w &&
+                covered.h == band.h)
+                break;
+        }
+        for (std::size_t i = first; i < ops_.size(); ++i) {
+            const DrawOp& op = ops_[i];
+            if (op.bottom <= band.y || op.top >= band.y + band.h) continue;
+            const PixelRect clip = Intersect(op.clip, band);
+            if (clip.w <= 0 || clip.h <= 0) continue;
+            switch (op.kind) {
+            case DrawOp::Kind::Fill:
+                blitter_.Fill(pixels, destination(op), clip, op.color);
+                break;
+            case DrawOp::Kind::Copy:
+                blitter_.Copy(pixels,
+                              {op.texture->argb.data(), op.texture->width, op.texture->height},
+                              op.source, destination(op), op.flipX, op.flipY, op.color, clip,
+                              op.texture->opaque);
+                break;
+            case DrawOp::Kind::Mesh: {
+                // SDL draws the band's part of the mesh, under what follows in the band.
+                const SDL_Rect rect{clip.x, clip.y, clip.w, clip.h};
+                SDL_RenderSetClipRect(sdl_, &rect);
+                DrawMesh(op);
+                FlushSdl();
+                break;
+            }
+            }
+        }
+    }
 }
 
 Renderer::CachedTexture* Renderer::Texture(const TextureView& view, DrawShader shader) {
     CachedTexture& entry = cache_[CacheKey{view.id, shader}];
+    // Steps made earlier in this frame point at the entry, so it stays as it is until the
+    // frame is drawn: one texture drawn with two sets of pixels in one frame shows the first.
+    if (entry.texture && entry.lastUsed == frame_) return &entry;
     entry.lastUsed = frame_;
     const bool sameSize = entry.texture && entry.width == view.width && entry.height == view.height;
-    if (sameSize && entry.version == view.version && entry.pixels == view.rgba) return &entry;
+    const bool haveArgb = !direct_ || !entry.argb.empty();
+    if (sameSize && haveArgb && entry.version == view.version && entry.pixels == view.rgba)
+        return &entry;
 
     if (!sameSize) {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
@@ -305,10 +463,13 @@ Renderer::CachedTexture* Renderer::Texture(const TextureView& view, DrawShader s
     entry.opaque = true;
     for (std::size_t i = 3; i < count * 4 && entry.opaque; i += 4)
         entry.opaque = pixels[i] == 255;
-    upload_.resize(count);
+    // The blitter reads the converted pixels later; otherwise they are only passed through.
+    std::vector<std::uint32_t>& converted = direct_ ? entry.argb : upload_;
+    if (!direct_) entry.argb.clear();
+    converted.resize(count);
     SDL_ConvertPixels(view.width, view.height, SDL_PIXELFORMAT_RGBA32, pixels, view.width * 4,
-                      kTextureFormat, upload_.data(), view.width * 4);
-    SDL_UpdateTexture(entry.texture, nullptr, upload_.data(), view.width * 4);
+                      kTextureFormat, converted.data(), view.width * 4);
+    SDL_UpdateTexture(entry.texture, nullptr, converted.data(), view.width * 4);
     entry.version = view.version;
     entry.pixels = view.rgba;
     return &entry;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/DrawList.h"
+#include "engine/render/RectBlitter.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/RenderTexture.h"
 
@@ -63,20 +64,62 @@ private:
         int height = 0;
         bool opaque = true;
         std::uint64_t lastUsed = 0;
+        // The pixels as the blitter reads them, kept only for a target with direct pixels.
+        std::vector<std::uint32_t> argb;
     };
+
+    // One step of a frame's drawing. The draw list is turned into these before anything is
+    // drawn, so that a target with direct pixels can draw the whole frame band by band, each
+    // band staying in the cache while every step that reaches it is drawn there.
+    struct DrawOp {
+        enum class Kind : std::uint8_t { Fill, Copy, Mesh };
+        Kind kind = Kind::Fill;
+        bool blend = false;
+        bool flipX = false;
+        bool flipY = false;
+        // Fill and Copy: the colour or tint.
+        Color32 color;
+        // Fill and Copy: where, in SDL's coordinates (origin top left).
+        float x = 0, y = 0, w = 0, h = 0;
+        // Copy: the texels.
+        PixelRect source;
+        // The whole target when `clipped` is false.
+        PixelRect clip;
+        bool clipped = false;
+        CachedTexture* texture = nullptr;
+        // Mesh: ranges of the frame's vertices_ and triangles_.
+        int firstVertex = 0;
+        int vertexCount = 0;
+        int firstIndex = 0;
+        int indexCount = 0;
+        // Target rows the step may touch, [top, bottom).
+        int top = 0;
+        int bottom = 0;
+    };
+
+    // Rows drawn at once on a target with direct pixels.
+    static constexpr int kBandRows = 64;
 
     void SyncTarget();
     void DropCache();
-    void Clear(const std::vector<Camera*>& cameras);
-    void Draw(const DrawList& list, const DrawCommand& command);
+    void AddClearOps(const std::vector<Camera*>& cameras);
+    void AddOps(const DrawList& list, const DrawCommand& command);
+    void DrawWithSdl();
+    void DrawMesh(const DrawOp& op);
+    void DrawDirect();
+    // Makes SDL draw what it has queued, so that the blitter draws over it.
+    void FlushSdl();
     CachedTexture* Texture(const TextureView& view, DrawShader shader);
     void RunImageEffects(const std::vector<Camera*>& cameras);
     void EvictStale();
 
     std::unique_ptr<RenderTarget> target_;
     SDL_Renderer* sdl_ = nullptr;
+    const ArgbPixels* direct_ = nullptr;
+    RectBlitter blitter_;
     std::unordered_map<CacheKey, CachedTexture, CacheKeyHash> cache_;
     std::uint64_t frame_ = 0;
+    std::vector<DrawOp> ops_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> triangles_;
     std::vector<std::uint32_t> upload_;

@@ -46,6 +46,8 @@ void SoftwareRenderTarget::Create(int width, int height) {
         Release();
         throw std::runtime_error("SoftwareRenderTarget: no renderer: " + error);
     }
+    // A fresh surface without RLE needs no locking, and its rows are whole pixels apart.
+    pixels_ = {static_cast<std::uint32_t*>(surface_->pixels), width, height, surface_->pitch / 4};
 }
 
 void SoftwareRenderTarget::Release() {
@@ -53,6 +55,7 @@ void SoftwareRenderTarget::Release() {
     if (surface_) SDL_FreeSurface(surface_);
     renderer_ = nullptr;
     surface_ = nullptr;
+    pixels_ = {};
 }
 
 void SoftwareRenderTarget::Resize(int width, int height) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/RectBlitter.h"
 #include "engine/render/RenderTarget.h"
 
 struct SDL_Surface;
@@ -26,6 +27,7 @@ public:
     void Present() override {}
     bool ReadPixels(RenderTexture& out) override;
     bool WritePixels(const RenderTexture& image, int x, int y) override;
+    const ArgbPixels* directPixels() override { return &pixels_; }
 
     SDL_Surface* surface() const { return surface_; }
 
@@ -35,6 +37,7 @@ private:
 
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    ArgbPixels pixels_;
 };
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VertexHelper.h"
+#include "engine/ui/detail/InterfaceCast.h"
 #include "engine/ui/detail/UISystem.h"
 
 namespace engine {
@@ -47,7 +48,7 @@ const std::shared_ptr<Material>& Graphic::defaultGreyMaterial() {
 }
 
 RectTransform* Graphic::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return detail::InterfaceOf<RectTransform>(transform());
 }
 
 Canvas* Graphic::canvas() const {
@@ -84,8 +85,14 @@ void Graphic::Rebuild() {
     vh.Clear();
     if (rectTransform()) {
         OnPopulateMesh(vh);
-        for (IMeshModifier* modifier : GetComponents<IMeshModifier>()) {
-            if (auto* b = dynamic_cast<Behaviour*>(modifier); b && !b->enabled()) continue;
+        // Components in order; the casts are cached per class, as this runs for every mesh.
+        GameObject* go = gameObject();
+        for (int i = 0; i < go->componentCount(); ++i) {
+            Component* c = go->GetComponentAtIndex(i);
+            if (!c || !c->IsAlive()) continue;
+            IMeshModifier* modifier = detail::InterfaceOf<IMeshModifier>(c);
+            if (!modifier) continue;
+            if (auto* b = detail::InterfaceOf<Behaviour>(c); b && !b->enabled()) continue;
             modifier->ModifyMesh(vh);
         }
     }

@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/detail/InterfaceCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,9 +20,9 @@ namespace {
 bool IgnoresLayout(const GameObject* go) {
     for (int i = 0; i < go->componentCount(); ++i) {
         Component* c = go->GetComponentAtIndex(i);
-        auto* ignorer = dynamic_cast<ILayoutIgnorer*>(c);
+        auto* ignorer = detail::InterfaceOf<ILayoutIgnorer>(c);
         if (!ignorer || !c->IsAlive()) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->isActiveAndEnabled()) continue;
+        if (auto* b = detail::InterfaceOf<Behaviour>(c); b && !b->isActiveAndEnabled()) continue;
         if (ignorer->ignoreLayout()) return true;
     }
     return false;
@@ -44,14 +45,14 @@ void LayoutGroup::SetChildAlignment(TextAnchor alignment) {
 }
 
 RectTransform* LayoutGroup::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return detail::InterfaceOf<RectTransform>(transform());
 }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
     Transform* t = transform();
     for (int i = 0; i < t->childCount(); ++i) {
-        auto* child = dynamic_cast<RectTransform*>(t->GetChild(i));
+        auto* child = detail::InterfaceOf<RectTransform>(t->GetChild(i));
         if (!child || !child->gameObject()->activeInHierarchy()) continue;
         if (IgnoresLayout(child->gameObject())) continue;
         rectChildren_.push_back(child);

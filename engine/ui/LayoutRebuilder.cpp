@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/detail/InterfaceCast.h"
 #include "engine/ui/detail/UISystem.h"
 
 #include <algorithm>
@@ -15,36 +16,39 @@ namespace {
 // Set while a layout is applied: the size changes it makes would only queue it again.
 bool g_rebuilding = false;
 
+using detail::InterfaceOf;
+
+bool IsEnabled(Component* c) {
+    auto* b = InterfaceOf<Behaviour>(c);
+    return !b || b->isActiveAndEnabled();
+}
+
 template <class I>
 std::vector<Handle<Component>> Enabled(GameObject* go) {
     std::vector<Handle<Component>> list;
     for (int i = 0; i < go->componentCount(); ++i) {
         Component* c = go->GetComponentAtIndex(i);
-        if (!c || !c->IsAlive() || !dynamic_cast<I*>(c)) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->isActiveAndEnabled()) continue;
+        if (!c || !c->IsAlive() || !InterfaceOf<I>(c) || !IsEnabled(c)) continue;
         list.emplace_back(c);
     }
     return list;
 }
 
-bool HasController(const GameObject* go) {
+template <class I>
+bool Has(const GameObject* go) {
     for (int i = 0; i < go->componentCount(); ++i) {
         Component* c = go->GetComponentAtIndex(i);
-        if (!c || !c->IsAlive() || !dynamic_cast<ILayoutController*>(c)) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->isActiveAndEnabled()) continue;
-        return true;
+        if (c && c->IsAlive() && InterfaceOf<I>(c) && IsEnabled(c)) return true;
     }
     return false;
 }
 
+bool HasController(const GameObject* go) {
+    return Has<ILayoutController>(go);
+}
+
 bool HasGroup(const GameObject* go) {
-    for (int i = 0; i < go->componentCount(); ++i) {
-        Component* c = go->GetComponentAtIndex(i);
-        if (!c || !c->IsAlive() || !dynamic_cast<ILayoutGroup*>(c)) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->isActiveAndEnabled()) continue;
-        return true;
-    }
-    return false;
+    return Has<ILayoutGroup>(go);
 }
 
 // Element sizes, children before parents.
@@ -53,7 +57,7 @@ void CalculateInputs(Transform* t, bool horizontal) {
     for (int i = 0; i < t->childCount(); ++i)
         CalculateInputs(t->GetChild(i), horizontal);
     for (const auto& h : Enabled<ILayoutElement>(t->gameObject())) {
-        if (auto* e = dynamic_cast<ILayoutElement*>(h.Get())) {
+        if (auto* e = InterfaceOf<ILayoutElement>(h.Get())) {
             if (horizontal)
                 e->CalculateLayoutInputHorizontal();
             else
@@ -67,10 +71,10 @@ void ApplyControllers(Transform* t, bool horizontal) {
     if (!t->gameObject()->activeInHierarchy()) return;
     auto controllers = Enabled<ILayoutController>(t->gameObject());
     std::stable_partition(controllers.begin(), controllers.end(), [](const Handle<Component>& h) {
-        return dynamic_cast<ILayoutSelfController*>(h.Get()) != nullptr;
+        return InterfaceOf<ILayoutSelfController>(h.Get()) != nullptr;
     });
     for (const auto& h : controllers) {
-        if (auto* c = dynamic_cast<ILayoutController*>(h.Get())) {
+        if (auto* c = InterfaceOf<ILayoutController>(h.Get())) {
             if (horizontal)
                 c->SetLayoutHorizontal();
             else

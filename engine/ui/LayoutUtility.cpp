@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/detail/InterfaceCast.h"
 
 namespace engine {
 
@@ -17,9 +18,9 @@ float LayoutProperty(const RectTransform* rect, F property, float defaultValue) 
     GameObject* go = rect->gameObject();
     for (int i = 0; i < go->componentCount(); ++i) {
         Component* c = go->GetComponentAtIndex(i);
-        auto* e = dynamic_cast<ILayoutElement*>(c);
+        auto* e = detail::InterfaceOf<ILayoutElement>(c);
         if (!e || !c->IsAlive()) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->isActiveAndEnabled()) continue;
+        if (auto* b = detail::InterfaceOf<Behaviour>(c); b && !b->isActiveAndEnabled()) continue;
         const float value = property(*e);
         if (value < 0) continue;
         const int priority = e->layoutPriority();

@@ -12,6 +12,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/detail/InterfaceCast.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -88,10 +89,15 @@ enum KindFlag : std::uint8_t {
 // What a component class is to the walk, found once per class through the type registry so
 // that the walk does no dynamic_cast (all of these are classes registered with their bases).
 std::uint8_t KindOf(const Component* c) {
-    static std::unordered_map<const TypeInfo*, std::uint8_t> kinds;
+    // Few classes ever reach the walk: a flat list beats hashing here.
+    struct Known {
+        const TypeInfo* type;
+        std::uint8_t kind;
+    };
+    static std::vector<Known> kinds;
     const TypeInfo* type = &c->GetType();
-    auto it = kinds.find(type);
-    if (it != kinds.end()) return it->second;
+    for (const Known& k : kinds)
+        if (k.type == type) return k.kind;
     std::uint8_t kind = 0;
     if (type->Is(TypeOf<Canvas>())) kind |= kCanvas;
     if (type->Is(TypeOf<CanvasGroup>())) kind |= kGroup;
@@ -99,7 +105,7 @@ std::uint8_t KindOf(const Component* c) {
     if (type->Is(TypeOf<Mask>())) kind |= kMask;
     if (type->Is(TypeOf<Graphic>())) kind |= kGraphic;
     if (type->Is(TypeOf<Text>())) kind |= kText;
-    kinds.emplace(type, kind);
+    kinds.push_back({type, kind});
     return kind;
 }
 
@@ -120,7 +126,7 @@ void WalkNode(Transform* t, const Matrix4x4& parentMatrix, bool parentMoved, boo
     // its parent's matrix stayed the same.
     Matrix4x4 m;
     bool moved = true;
-    auto* rt = dynamic_cast<RectTransform*>(t);
+    auto* rt = InterfaceOf<RectTransform>(t);
     const std::uint64_t version = RectTransform::placementVersion();
     if (isRoot) {
         m = t->localToWorldMatrix();
@@ -141,10 +147,15 @@ void WalkNode(Transform* t, const Matrix4x4& parentMatrix, bool parentMoved, boo
     Mask* mask = nullptr;
     const int count = go->componentCount();
     std::uint8_t kinds = 0;
+    // The kinds of the first few components, kept for the graphics loop below.
+    constexpr int kKept = 16;
+    std::uint8_t kept[kKept];
     for (int i = 0; i < count; ++i) {
         Component* c = go->GetComponentAtIndex(i);
+        if (i < kKept) kept[i] = 0;
         if (!c || !c->IsAlive()) continue;
         const std::uint8_t kind = KindOf(c);
+        if (i < kKept) kept[i] = kind;
         kinds |= kind;
         if (kind & kCanvas) {
             auto* canvas = static_cast<Canvas*>(c);
@@ -180,7 +191,8 @@ void WalkNode(Transform* t, const Matrix4x4& parentMatrix, bool parentMoved, boo
     if (kinds & kGraphic) {
         for (int i = 0; i < count; ++i) {
             Component* c = go->GetComponentAtIndex(i);
-            const std::uint8_t kind = c && c->IsAlive() ? KindOf(c) : 0;
+            // Kinds past the kept few are looked up again.
+            const std::uint8_t kind = !c || !c->IsAlive() ? 0 : i < kKept ? kept[i] : KindOf(c);
             if (!(kind & kGraphic)) continue;
             auto* graphic = static_cast<Graphic*>(c);
             if (!graphic->isActiveAndEnabled() || graphic->canvasRenderer().cull()) continue;

@@ -26,7 +26,8 @@ int MaxAlpha(const Texture2D& atlas, const CharacterInfo& info) {
 TEST_F(FontTest, RendersCjkGlyphsIntoTheAtlas) {
     auto font = Font::CreateDynamicFontFromOSFont("Arial.ttf");
     ASSERT_NE(font, nullptr);
-    EXPECT_NE(font->fontPath().find("DroidSansFallback"), std::string::npos);
+    // The built-in name is the default face, which covers Latin and Hangul as well as CJK.
+    EXPECT_NE(font->fontPath().find("NotoSansCJK"), std::string::npos) << font->fontPath();
 
     auto atlas = font->atlas(32);
     const auto version = atlas->version();

@@ -194,6 +194,25 @@ TEST_F(RendererTest, TexturesUploadOncePerVersion) {
     EXPECT_EQ(renderer->cachedTextureCount(), 0);
 }
 
+// The frame is drawn after the whole list is read, so a texture changed between two of its
+// meshes must not leave the first drawing from pixels of another size.
+TEST_F(RendererTest, ATextureChangedWithinAFrameShowsItsFirstPixels) {
+    MakeCamera(Color::black);
+    const std::vector<Color32> big(16, kBlue), small(4, kGreen);
+    const TextureView first{9, 1, 4, 4, reinterpret_cast<const std::uint8_t*>(big.data())};
+    const TextureView second{9, 2, 2, 2, reinterpret_cast<const std::uint8_t*>(small.data())};
+    AddQuad(list, {0, 0, 20, 30}, kWhite, first);
+    AddQuad(list, {20, 0, 20, 30}, kWhite, second);
+    renderer->Render(list);
+    EXPECT_EQ(Pixel(5, 5), kBlue);
+    EXPECT_EQ(Pixel(30, 5), kBlue);
+
+    list.Clear();
+    AddQuad(list, {20, 0, 20, 30}, kWhite, second);
+    renderer->Render(list);
+    EXPECT_EQ(Pixel(30, 5), kGreen) << "the next frame uploads the new pixels";
+}
+
 TEST_F(RendererTest, ImageEffectsPostProcessTheCameraImage) {
     Camera* camera = MakeCamera(Color::red);
     Inverter* inverter = camera->gameObject()->AddComponent<Inverter>();

@@ -67,7 +67,7 @@ TEST_F(TextTest, BreaksLinesAtBreaksAndWrapsWordsOrCharacters) {
         {"a\r\nb", "", {0, 2}}, // one break, one character
         {"a\rb", "", {0, 2}},
         {"a\n\nb", "", {0, 2, 3}},
-        {"hello world", "hello", {0, 6}},
+        {"hello hello", "hello", {0, 6}},
         {"hello big world", "hello big", {0, 10}},
         {"abcdefghij", "abcde", {0, 5}},
         {"简体中文", "简体", {0, 2}},
