@@ -1,42 +1,21 @@
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/MonoBehaviour.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Transform.h"
+#include "app/Player.h"
+#include "app/PlayerOptions.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
-namespace {
-
-// The engine's own start-up scene: one object that reports once it has run a frame.
-class BootProbe : public engine::MonoBehaviour {
-    ENGINE_TYPE(BootProbe, engine::MonoBehaviour)
-
-public:
-    bool ran() const { return ran_; }
-
-protected:
-    void Update() override { ran_ = true; }
-
-private:
-    bool ran_ = false;
-};
-
-} // namespace
-
-int main() {
-    using namespace engine;
-    Engine::Initialize();
-    SceneManager::RegisterScene(
-        "Boot", [](Scene) { GameObject::Create("Boot")->AddComponent<BootProbe>(); });
-    SceneManager::LoadScene("Boot");
-    for (int frame = 0; frame < 3 && !Engine::quitRequested(); ++frame)
-        Engine::Tick();
-
-    GameObject* boot = GameObject::Find("Boot");
-    const bool running = boot && boot->GetComponent<BootProbe>()->ran();
-    if (running) std::puts("engine: running");
-    Engine::Quit();
-    Engine::Shutdown();
-    return running ? 0 : 1;
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    auto parsed = app::ParsePlayerOptions(args);
+    if (const auto* error = std::get_if<app::OptionsError>(&parsed)) {
+        std::fprintf(stderr, "player: %s\nTry 'player --help'.\n", error->message.c_str());
+        return app::kBadArgumentsExit;
+    }
+    auto& options = std::get<app::PlayerOptions>(parsed);
+    if (options.help) {
+        std::fputs(app::PlayerUsage("player").c_str(), stdout);
+        return 0;
+    }
+    return app::Player(std::move(options)).Run();
 }
