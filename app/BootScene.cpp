@@ -1,6 +1,5 @@
 #include "app/BootScene.h"
 
-#include "engine/assets/Font.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
@@ -66,25 +65,13 @@ RectTransform* MakeRect(const std::string& name, Transform* parent, Vector2 anch
     return rt;
 }
 
-// The greeting in a few of the languages the game ships, which also shows that CJK text draws.
-// The system's CJK font has no Latin letters or digits, so Latin lines name a Latin family;
-// no installed font has the Korean syllables, so Korean is left out.
-struct Greeting {
-    const char* text;
-    bool latin;
-};
+// The greeting in the languages the game ships, which also shows that every script draws.
 constexpr std::array kGreetings = {
-    Greeting{"engine: running", true},
-    Greeting{"引擎：运行中", false},
-    Greeting{"引擎：執行中", false},
-    Greeting{"エンジン：実行中", false},
+    "engine: running", "引擎：运行中", "引擎：執行中", "エンジン：実行中", "엔진: 실행 중",
 };
 
-// `font` nullptr keeps the default (CJK) font.
-Text* AddText(RectTransform* rt, const std::string& content, int fontSize, Color color,
-              const std::shared_ptr<Font>& font) {
+Text* AddText(RectTransform* rt, const std::string& content, int fontSize, Color color) {
     auto* text = rt->gameObject()->AddComponent<Text>();
-    if (font) text->SetFont(font);
     text->SetFontSize(fontSize);
     text->SetAlignment(TextAnchor::MiddleCenter);
     text->SetColor(color);
@@ -115,28 +102,26 @@ void BuildBootScene(Scene) {
         CanvasScaler::ScreenMatchMode::Expand);
     root->gameObject()->AddComponent<GraphicRaycaster>();
 
-    const auto latin = Font::CreateDynamicFontFromOSFont("DejaVu Sans");
     Image* panel =
         AddImage(MakeRect("Panel", root, center, center, {900, 1300}, {0, 80}), kPanelColors[0]);
     RectTransform* bar =
         MakeRect("Bar", panel->rectTransform(), {0, 1}, {1, 1}, {0, 160}, {0, -80});
     AddImage(bar, Color(1, 1, 1, 0.25f));
-    AddText(MakeRect("Title", bar, {0, 0}, {1, 1}, {0, 0}, {0, 0}), "Blocks", 72, Color::white,
-            latin);
+    AddText(MakeRect("Title", bar, {0, 0}, {1, 1}, {0, 0}, {0, 0}), "Blocks", 72, Color::white);
 
     const Color ink(1, 1, 1, 0.92f);
     for (std::size_t i = 0; i < kGreetings.size(); ++i) {
-        const float y = 225.0f - 150.0f * static_cast<float>(i);
+        const float y = 280.0f - 140.0f * static_cast<float>(i);
         AddText(MakeRect("Greeting" + std::to_string(i), panel->rectTransform(), center, center,
                          {820, 120}, {0, y - 80}),
-                kGreetings[i].text, 64, ink, kGreetings[i].latin ? latin : nullptr);
+                kGreetings[i], 64, ink);
     }
 
     RectTransform* buttonRect = MakeRect("Button", root, center, center, {600, 180}, {0, -760});
     AddImage(buttonRect, Color(0.96f, 0.62f, 0.20f, 1.0f));
     auto* button = buttonRect->gameObject()->AddComponent<Button>();
     AddText(MakeRect("Label", buttonRect, {0, 0}, {1, 1}, {0, 0}, {0, 0}), "Click me", 64,
-            Color(0.16f, 0.10f, 0.05f, 1.0f), latin);
+            Color(0.16f, 0.10f, 0.05f, 1.0f));
 
     root->gameObject()->AddComponent<BootPanel>()->Attach(button, panel);
 }

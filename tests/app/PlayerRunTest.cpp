@@ -70,7 +70,7 @@ void ExpectBootScreen(const std::filesystem::path& path) {
         {270, 700, panel, "the panel below the greetings"},
         {60, 700, panel, "the panel's left part"},
         {270, 150, {94, 169, 179}, "the bar over the panel"},
-        {270, 860, {245, 158, 51}, "the button"},
+        {135, 860, {245, 158, 51}, "the button, left of its label"},
         {20, 860, background, "beside the button"},
     };
     for (const Spot& s : spots)
@@ -84,7 +84,7 @@ void ExpectBootScreen(const std::filesystem::path& path) {
                 n += is(png.At(x, y)) ? 1 : 0;
         return n;
     };
-    EXPECT_GT(count(140, 345, 400, 390, [](Rgb c) { return c.r > 200 && c.g > 200; }), 100)
+    EXPECT_GT(count(140, 320, 400, 365, [](Rgb c) { return c.r > 200 && c.g > 200; }), 100)
         << "the greeting";
     EXPECT_GT(count(190, 840, 350, 880, [](Rgb c) { return c.r < 100; }), 100)
         << "the button's label";
