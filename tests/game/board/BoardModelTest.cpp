@@ -102,10 +102,11 @@ TEST_F(BoardTest, DataRestoresOnAnotherBoard) {
 TEST_F(BoardTest, TheFirstColorControllerKeepsTheRecord) {
     ColorController* first = ColorController::Instance();
     ASSERT_NE(first, nullptr);
-    auto* second = engine::GameObject::Create("Other")->AddComponent<ColorController>();
+    const engine::Handle<ColorController> second =
+        engine::GameObject::Create("Other")->AddComponent<ColorController>();
     EXPECT_EQ(ColorController::Instance(), first);
     Frame();
-    EXPECT_FALSE(second->IsAlive()) << "a second controller removes itself";
+    EXPECT_FALSE(second) << "a second controller removes itself";
     engine::Object::Destroy(board->gameObject());
     Frame();
     EXPECT_EQ(ColorController::Instance(), nullptr);
