@@ -102,7 +102,7 @@ TEST_F(BoardTest, DataRestoresOnAnotherBoard) {
 TEST_F(BoardTest, TheFirstColorControllerKeepsTheRecord) {
     ColorController* first = ColorController::Instance();
     ASSERT_NE(first, nullptr);
-    engine::Handle<ColorController> second =
+    const engine::Handle<ColorController> second =
         engine::GameObject::Create("Other")->AddComponent<ColorController>();
     EXPECT_EQ(ColorController::Instance(), first);
     Frame();

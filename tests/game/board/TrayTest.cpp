@@ -15,7 +15,7 @@ protected:
         events = engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         tray = Spawn("UI/BlockArea")->GetComponent<BlockArea>();
         ASSERT_NE(tray, nullptr);
-        tray->Init(0, 13, 7);
+        tray->Init(15, 13, 7);
         tray->OnDownBlock.Subscribe(
             [this](Block* b, engine::Vector2) { log.push_back("down " + Slot(b)); });
         tray->OnDragBlock.Subscribe(
@@ -129,6 +129,23 @@ TEST_F(TrayTest, ALostReleaseDoesNotLeaveTheTrayDead) {
     log.clear();
     tray->OnPointerDown(*events->GetPointerData(-1));
     EXPECT_EQ(log, (std::vector<std::string>{"down 1"}));
+}
+
+TEST_F(TrayTest, ALiftedShapeCoversBoardCellsByItsOffsets) {
+    auto* board = engine::Object::FindObjectOfType<Board>();
+    BoardStrategy rules(board);
+    Block* corner = tray->Block1();
+    corner->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+    tray->Create1(18, GridColor::Pink, false); // occupied slot: ignored
+    const auto before = corner->ScreenPoses();
+    const engine::Vector3 cell = board->GetGrid(BoardPos{3, 3})->transform()->position();
+    corner->transform()->SetPosition(
+        corner->transform()->position() +
+        engine::Vector3(cell.x - before[0].x, cell.y - before[0].y, 0));
+    std::vector<BoardPos> expected;
+    for (const BoardPos& offset : corner->Shape())
+        expected.push_back({3 + offset.Row, 3 + offset.Col});
+    EXPECT_EQ(rules.GetBoardPosByScreenPos(corner->ScreenPoses()), expected);
 }
 
 TEST_F(TrayTest, SlotDataSurvivesARebuild) {
