@@ -176,6 +176,16 @@ private:
         if (!component) Fail(file, where, "could not add " + type->name());
         for (const auto& [key, value] : entry.members) {
             if (key == "type") continue;
+            // "fields" holds members that cannot stand beside the component's "type", such as
+            // a field that is itself called "type" (an Image's Simple/Sliced/Filled).
+            if (key == "fields") {
+                if (!value.isObject())
+                    Fail(file, Join(where, key), "\"fields\" must be a JSON object");
+                for (const auto& [name, fieldValue] : value.members)
+                    QueueField(*component, *type, name, fieldValue, refRoot,
+                               Join(Join(where, key), name), file);
+                continue;
+            }
             QueueField(*component, *type, key, value, refRoot, Join(where, key), file);
         }
     }

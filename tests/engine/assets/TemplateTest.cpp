@@ -30,6 +30,7 @@ public:
     TemplateProbe* other = nullptr;
     std::shared_ptr<TextAsset> text;
     std::shared_ptr<Sprite> sprite;
+    std::string kind = "plain"; // registered as "type", which a template sets under "fields"
 
     static void Bind(TypeBuilder<TemplateProbe>& type) {
         type.Field("count", &TemplateProbe::count)
@@ -41,7 +42,8 @@ public:
             .Field("target", &TemplateProbe::target)
             .Field("other", &TemplateProbe::other)
             .Field("text", &TemplateProbe::text)
-            .Field("sprite", &TemplateProbe::sprite);
+            .Field("sprite", &TemplateProbe::sprite)
+            .Field("type", &TemplateProbe::kind);
     }
 
 protected:
@@ -185,6 +187,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadTemplate{"UnknownField", R"({"components": [{"type": "TemplateProbe", "colour": 1}]})",
                     "components[0].colour: unknown field 'colour'"},
         BadTemplate{"UnknownKey", R"({"name": "x", "colour": 1})", "colour: unknown key"},
+        BadTemplate{"FieldsNotAnObject",
+                    R"({"components": [{"type": "TemplateProbe", "fields": 1}]})",
+                    "components[0].fields: \"fields\" must be a JSON object"},
+        BadTemplate{"UnknownFieldInFields",
+                    R"({"components": [{"type": "TemplateProbe", "fields": {"hue": 1}}]})",
+                    "components[0].fields.hue: unknown field 'hue'"},
         BadTemplate{
             "BadReference",
             R"({"components": [{"type": "TemplateProbe", "target": {"ref": "Missing/Child"}}]})",
@@ -218,6 +226,18 @@ INSTANTIATE_TEST_SUITE_P(
                         {"name": "b", "components": [{"type": "TemplateProbe", "speed": true}]}]})",
                     "children[1].components[0].speed: wrong value kind"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TemplateTest, FieldsHoldMembersThatCannotStandBesideTheType) {
+    Write("UI/Kinds.json", R"({"components": [{"type": "TemplateProbe", "count": 2,
+                                               "fields": {"type": "sliced", "label": "x"}}]})");
+    auto prefab = Resources::Load<GameObject>("UI/Kinds");
+    ASSERT_NE(prefab, nullptr);
+    const auto* probe = prefab->GetComponent<TemplateProbe>();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->kind, "sliced");
+    EXPECT_EQ(probe->label, "x");
+    EXPECT_EQ(probe->count, 2);
+}
 
 TEST_F(TemplateTest, JsonScenesLoadByName) {
     SceneCatalog::Install();
