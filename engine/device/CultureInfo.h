@@ -32,9 +32,14 @@ struct CultureInfo {
 namespace NumberText {
 
 std::string FormatFloat(float value, const CultureInfo& culture = CultureInfo::CurrentCulture());
-std::string FormatDouble(double value,
-                         const CultureInfo& culture = CultureInfo::CurrentCulture());
+std::string FormatDouble(double value, const CultureInfo& culture = CultureInfo::CurrentCulture());
 std::string FormatInt(long long value);
+
+// The same text with en-US symbols, written to `out`, which must have room for
+// GeneralTextCapacity characters; returns the end. For writers that build text in place.
+inline constexpr int GeneralTextCapacity = 32;
+char* WriteFloat(char* out, float value);
+char* WriteDouble(char* out, double value);
 
 // Integer rules: optional surrounding white space, an optional sign, decimal digits.
 // Returns nothing on any other text or on overflow.

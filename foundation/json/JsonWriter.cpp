@@ -1,5 +1,6 @@
 #include "foundation/json/JsonWriter.h"
 
+#include "engine/device/CultureInfo.h"
 #include "foundation/json/JsonException.h"
 #include "foundation/json/JsonNodes.h"
 
@@ -301,35 +302,13 @@ char* IntegerText(std::array<char, 24>& buffer, I value) {
     return std::to_chars(buffer.data() + Room, buffer.data() + buffer.size(), value).ptr;
 }
 
-// The general format with `precision` significant digits and en-US symbols, as the culture's
-// number text has it ("1.234568E+07", "1E-05"), then ".0" so that the text reads back as a
-// decimal.
-template <class F>
-char* FloatingText(std::array<char, 48>& buffer, F value, int precision) {
-    char* const begin = buffer.data() + Room;
-    char* end;
-    if (value == 0) {
-        // Negative zero too, like the culture's number text.
-        begin[0] = '0';
-        end = begin + 1;
-    } else {
-        end = std::to_chars(begin, buffer.data() + buffer.size() - 2, value,
-                            std::chars_format::general, precision)
-                  .ptr;
-    }
-    bool decimal = false;
-    for (char* p = begin; p != end; ++p) {
-        if (*p == 'e') {
-            *p = 'E';
-            decimal = true;
-        } else if (*p == '.') {
-            decimal = true;
-        }
-    }
-    if (!decimal) {
-        *end++ = '.';
-        *end++ = '0';
-    }
+// The culture's general number text with en-US symbols ("1.234568E+07", "1E-05"), then ".0"
+// so that the text reads back as a decimal.
+char* Decimal(char* begin, char* end) {
+    for (char* p = begin; p != end; ++p)
+        if (*p == '.' || *p == 'E') return end;
+    *end++ = '.';
+    *end++ = '0';
     return end;
 }
 } // namespace
@@ -363,16 +342,18 @@ void JsonWriter::Write(float value) {
     Check(Condition::Value);
     if (!std::isfinite(value)) throw JsonException("NaN and infinities have no JSON form");
     Count();
-    std::array<char, 48> buffer;
-    PutNumber(buffer.data() + Room, FloatingText(buffer, value, 7));
+    std::array<char, Room + engine::NumberText::GeneralTextCapacity + 2> buffer;
+    char* const begin = buffer.data() + Room;
+    PutNumber(begin, Decimal(begin, engine::NumberText::WriteFloat(begin, value)));
 }
 
 void JsonWriter::Write(double value) {
     Check(Condition::Value);
     if (!std::isfinite(value)) throw JsonException("NaN and infinities have no JSON form");
     Count();
-    std::array<char, 48> buffer;
-    PutNumber(buffer.data() + Room, FloatingText(buffer, value, 15));
+    std::array<char, Room + engine::NumberText::GeneralTextCapacity + 2> buffer;
+    char* const begin = buffer.data() + Room;
+    PutNumber(begin, Decimal(begin, engine::NumberText::WriteDouble(begin, value)));
 }
 
 void JsonWriter::Write(std::string_view text) {

@@ -66,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{[](JsonWriter& w) { w.Write(0.1f); }, "0.1"},
         NumberCase{[](JsonWriter& w) { w.Write(12345678.0f); }, "1.234568E+07"},
         NumberCase{[](JsonWriter& w) { w.Write(0.00001f); }, "1E-05"},
+        NumberCase{[](JsonWriter& w) { w.Write(8.6e9f); }, "8.600001E+09"},
+        NumberCase{[](JsonWriter& w) { w.Write(5e-324); }, "4.94065645841247E-324"},
         NumberCase{[](JsonWriter& w) { w.Write(100.0); }, "100.0"},
         NumberCase{[](JsonWriter& w) { w.Write(1e20); }, "1E+20"},
         NumberCase{[](JsonWriter& w) { w.Write(0.1); }, "0.1"},
