@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/device/File.h"
+#include "engine/device/Utf8.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
@@ -84,7 +85,8 @@ FaceFile ResolveExactFamily(const std::string& family) {
             Lower(reinterpret_cast<const char*>(matchedFamily)) == Lower(wanted)) {
             face.path = reinterpret_cast<const char*>(file);
             int index = 0;
-            if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) face.index = index;
+            if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch)
+                face.index = index;
         }
         FcPatternDestroy(match);
     }
@@ -92,42 +94,6 @@ FaceFile ResolveExactFamily(const std::string& family) {
     FcConfigDestroy(config);
     resolved.emplace(family, face);
     return face;
-}
-
-// Appends the code points of UTF-8 text; bad sequences become U+FFFD.
-std::vector<char32_t> DecodeUtf8(std::string_view text) {
-    std::vector<char32_t> out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto b0 = static_cast<unsigned char>(text[i]);
-        const int extra = b0 < 0x80           ? 0
-                          : (b0 >> 5) == 0x06 ? 1
-                          : (b0 >> 4) == 0x0E ? 2
-                          : (b0 >> 3) == 0x1E ? 3
-                                              : -1;
-        if (extra < 0 || i + extra >= text.size()) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        char32_t cp = extra == 0 ? b0 : (b0 & (0x3F >> extra));
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            const auto b = static_cast<unsigned char>(text[i + k]);
-            if ((b & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        if (!ok) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += extra + 1;
-    }
-    return out;
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/device/Utf8.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/detail/Utf8.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@ namespace {
 [[maybe_unused]] const TypeInfo& kInputFieldType = TypeRegistry::Register<InputField>();
 
 std::u32string Decode(std::string_view utf8) {
-    const std::vector<char32_t> cps = detail::DecodeUtf8(utf8);
+    const std::vector<char32_t> cps = DecodeUtf8(utf8);
     return std::u32string(cps.begin(), cps.end());
 }
 
@@ -21,7 +21,7 @@ std::string Encode(const std::u32string& text) {
     std::string out;
     out.reserve(text.size());
     for (char32_t c : text)
-        detail::AppendUtf8(out, c);
+        AppendUtf8(out, c);
     return out;
 }
 
@@ -36,7 +36,7 @@ bool IsControl(char32_t c) {
 } // namespace
 
 int InputField::length() const {
-    return static_cast<int>(detail::DecodeUtf8(text_).size());
+    return static_cast<int>(DecodeUtf8(text_).size());
 }
 
 void InputField::SetText(std::string value) {
@@ -203,7 +203,7 @@ void InputField::UpdateLabel() {
             std::string stars;
             const int n = length();
             for (int i = 0; i < n; ++i)
-                detail::AppendUtf8(stars, asteriskChar_);
+                AppendUtf8(stars, asteriskChar_);
             label->SetText(std::move(stars));
         } else {
             label->SetText(text_);
@@ -247,11 +247,11 @@ void InputField::Bind(TypeBuilder<InputField>& type) {
             "asteriskChar",
             [](const InputField& f) {
                 std::string s;
-                detail::AppendUtf8(s, f.asteriskChar_);
+                AppendUtf8(s, f.asteriskChar_);
                 return s;
             },
             [](InputField& f, const std::string& s) {
-                const auto cps = detail::DecodeUtf8(s);
+                const auto cps = DecodeUtf8(s);
                 if (!cps.empty()) f.SetAsteriskChar(cps.front());
             })
         .Property("readOnly", &InputField::readOnly, &InputField::SetReadOnly)

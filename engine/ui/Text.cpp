@@ -1,9 +1,9 @@
 #include "engine/ui/Text.h"
 
+#include "engine/device/Utf8.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VertexHelper.h"
-#include "engine/ui/detail/Utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -131,7 +131,7 @@ bool ApplyTag(std::string_view tag, RichState& s) {
 constexpr std::size_t kLongestTag = 32;
 
 std::vector<RichChar> Parse(std::string_view utf8, bool rich) {
-    const std::vector<char32_t> cps = detail::DecodeUtf8(utf8);
+    const std::vector<char32_t> cps = DecodeUtf8(utf8);
     std::vector<RichChar> out;
     out.reserve(cps.size());
     RichState state;
@@ -215,7 +215,7 @@ struct Metrics {
 void RequestAll(Font& font, const std::vector<RichChar>& chars, int pixelSize, FontStyle style) {
     std::string all;
     for (const RichChar& c : chars)
-        if (c.ch != U'\n') detail::AppendUtf8(all, c.ch);
+        if (c.ch != U'\n') AppendUtf8(all, c.ch);
     all.push_back(' '); // tabs are measured in spaces
     font.RequestCharactersInTexture(all, pixelSize, style);
 }

@@ -1,6 +1,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/device/Screen.h"
+#include "engine/device/Utf8.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/detail/Utf8.h"
 #include "tests/engine/render/PixelPrinting.h"
 #include "tests/engine/ui/UITestSupport.h"
 #include "tests/support/EngineTest.h"
@@ -208,7 +208,7 @@ TEST_F(UiScreenshotTest, TestScreenRendersTextsControlsAndMasks) {
         return total ? static_cast<float>(lit) / static_cast<float>(total) : 0.0f;
     };
     for (const Sample& s : samples) {
-        for (char32_t c : detail::DecodeUtf8(s.text))
+        for (char32_t c : DecodeUtf8(s.text))
             EXPECT_TRUE(c == U' ' || font->HasCharacter(c))
                 << s.name << " lacks U+" << std::hex << static_cast<unsigned>(c);
         EXPECT_GT(litShare(s.shown), 0.02f) << s.name << " shows no glyphs";

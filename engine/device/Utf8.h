@@ -1,13 +1,13 @@
 #pragma once
 
-// Internal to engine/ui: UTF-8 to code points and back, for text layout and text editing.
+// UTF-8 text to code points and back, for fonts, text layout and text editing.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace engine::detail {
+namespace engine {
 
 // Bad or truncated sequences become U+FFFD, one per byte, so that nothing is silently lost.
 inline std::vector<char32_t> DecodeUtf8(std::string_view text) {
@@ -69,4 +69,4 @@ inline std::string EncodeUtf8(const std::vector<char32_t>& text) {
     return out;
 }
 
-} // namespace engine::detail
+} // namespace engine
