@@ -32,27 +32,39 @@ void Block::SetOffsetsValue(std::vector<std::vector<int>> pairs) {
     SetShape(std::move(offsets));
 }
 
+const std::vector<engine::Handle<engine::Image>>& Block::Items() const {
+    bool stale = _items.empty();
+    for (const auto& item : _items)
+        stale = stale || !item;
+    if (stale) {
+        _items.clear();
+        for (BlockItem* item : GetComponentsInChildren<BlockItem>(true))
+            _items.emplace_back(item->GetComponent<engine::Image>());
+    }
+    return _items;
+}
+
 void Block::SetColor(GridColor color) {
     _color = color;
     ColorController* colors = ColorController::Instance();
     if (!colors)
         throw std::logic_error("Block: a colour is written before any ColorController exists");
     const auto& sprite = (*colors)[color];
-    for (BlockItem* item : GetComponentsInChildren<BlockItem>(true))
-        if (auto* img = item->GetComponent<engine::Image>()) img->SetSprite(sprite);
+    for (const auto& img : Items())
+        if (img) img->SetSprite(sprite);
 }
 
 void Block::SetDark(bool dark) {
     _isDark = dark;
     const engine::Color tint = dark ? engine::Color(0.5f, 0.5f, 0.5f, 1.0f) : engine::Color::white;
-    for (BlockItem* item : GetComponentsInChildren<BlockItem>(true))
-        if (auto* img = item->GetComponent<engine::Image>()) img->SetColor(tint);
+    for (const auto& img : Items())
+        if (img) img->SetColor(tint);
 }
 
 std::vector<engine::Vector2> Block::ScreenPoses() const {
     std::vector<engine::Vector2> points;
-    for (BlockItem* item : GetComponentsInChildren<BlockItem>(true))
-        points.push_back(ScreenPointOf(item->transform()));
+    for (const auto& img : Items())
+        if (img) points.push_back(ScreenPointOf(img->transform()));
     return points;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/core/Handle.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/board/BlockData.h"
 #include "game/board/BoardPos.h"
@@ -39,12 +41,15 @@ public:
     static void Bind(engine::TypeBuilder<Block>& type);
 
 private:
+    // The cells' images in child order, found once: greying runs after every drop.
+    const std::vector<engine::Handle<engine::Image>>& Items() const;
     std::vector<std::vector<int>> OffsetsValue() const;
     void SetOffsetsValue(std::vector<std::vector<int>> pairs);
 
     std::vector<BoardPos> _list;
     GridColor _color = GridColor::Empty;
     bool _isDark = false;
+    mutable std::vector<engine::Handle<engine::Image>> _items;
 };
 
 } // namespace UIScripts::Game

@@ -2,7 +2,10 @@
 
 #include "engine/core/Debug.h"
 #include "engine/device/Random.h"
+#include "game/board/PosException.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace UIScripts::Game {
@@ -58,21 +61,25 @@ std::vector<engine::Handle<Grid>> BoardStrategy::GridsAt(const std::vector<Board
 }
 
 std::vector<BoardStrategy::Placement> BoardStrategy::FindAllCanPutPos(const Shape& shape) const {
-    std::vector<Placement> result;
+    // A negative offset would address row or column 0 from the first anchor.
+    for (const BoardPos& offset : shape)
+        if (offset.Row < 0 || offset.Col < 0) throw PosException(1 + offset.Row, 1 + offset.Col);
+    // Occupancy read once: the search below tests up to 100 anchors per shape.
+    std::array<bool, Board::kCellCount> used{};
     const auto& grids = board().grids();
+    for (std::size_t i = 0; i < used.size(); ++i) {
+        const Grid* g = grids[i].Get();
+        used[i] = !g || g->IsUse();
+    }
+    std::vector<Placement> result;
     for (int r = 1; r <= kRows; ++r) {
         for (int c = 1; c <= kCols; ++c) {
             bool fits = true;
             for (const BoardPos& offset : shape) {
                 const int row = r + offset.Row;
                 const int col = c + offset.Col;
-                if (row > kRows || col > kCols) {
-                    fits = false;
-                    break;
-                }
-                Board::CheckRange(row, col);
-                const Grid* g = grids[static_cast<std::size_t>((row - 1) * kCols + col - 1)].Get();
-                if (!g || g->IsUse()) {
+                if (row > kRows || col > kCols ||
+                    used[static_cast<std::size_t>((row - 1) * kCols + col - 1)]) {
                     fits = false;
                     break;
                 }

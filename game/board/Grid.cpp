@@ -60,15 +60,16 @@ bool Grid::Dark() const {
 }
 
 void Grid::SetDark(bool value) {
-    if (darkImage) darkImage->SetActive(value);
+    if (darkImage && darkImage->activeSelf() != value) darkImage->SetActive(value);
 }
 
 bool Grid::Tip() const {
     return TipImage && TipImage->activeSelf();
 }
 
+// Hints are hidden on all 100 cells after every drop; most are hidden already.
 void Grid::SetTip(bool value) {
-    if (TipImage) TipImage->SetActive(value);
+    if (TipImage && TipImage->activeSelf() != value) TipImage->SetActive(value);
 }
 
 void Grid::SetBomb(std::int32_t count) {
