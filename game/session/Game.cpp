@@ -99,6 +99,7 @@ void Game::StopPreviousGame() {
     _lastDarkCommand.reset();
     _isBomb = false;
     _stepOver = false;
+    _started = true;
 }
 
 void Game::Init(GameMode mode) {
@@ -159,7 +160,9 @@ void Game::Recover(GameMode mode) {
 }
 
 void Game::Save() {
-    if (!_bs || !board || !blockArea) return;
+    // Before the first game there is nothing of ours on the board: saving would replace the
+    // stored game of the default mode with an empty one.
+    if (!_started || !_bs || !board || !blockArea) return;
     // A held shape's cells were never placed; the next drag rebuilds the previews.
     UndoPreviews();
     UndoDarkening();

@@ -185,6 +185,7 @@ private:
     std::optional<CanMergeColorCommand> _lastCMCCommand;
     std::optional<DarkCommand> _lastDarkCommand;
     bool _isBomb = false;
+    bool _started = false;
 
     int _putCountCache = 0;
     int _reliveCount = 0;
