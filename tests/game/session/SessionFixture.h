@@ -158,8 +158,9 @@ protected:
         return moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(rng_)];
     }
 
-    std::optional<GameData> Stored(GameMode mode) const {
-        return game->records().GetRecoverData(mode, tray->templateCount());
+    // Read beside the session, so that it also works once the page is gone.
+    static std::optional<GameData> Stored(GameMode mode) {
+        return GameDataController().GetRecoverData(mode, 19);
     }
 
     engine::EventSystem* events = nullptr;
