@@ -1,6 +1,16 @@
 // Saving and restoring a full running-game record through the save store. The file lives on a
 // memory file system when one is there, so the disk's flush is not what is measured.
+#include "engine/assets/Resources.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/LogCapture.h"
+#include "engine/device/Application.h"
+#include "engine/device/Random.h"
+#include "engine/device/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "game/session/Game.h"
 #include "game/session/GameDataController.h"
+#include "game/session/SessionTypes.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -71,6 +81,65 @@ void BM_RecoverFullRecord(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RecoverFullRecord)->Unit(benchmark::kMicrosecond);
+
+// The same through the session: the board's 100 cells and the tray read for a save, cleared
+// and set again for a restore, over the real templates.
+struct Session {
+    Session() : folder(BenchFolder()) {
+        engine::Engine::Initialize(std::make_shared<engine::ManualClock>());
+        engine::Screen::SetResolution(1080, 1920);
+        engine::Application::SetAssetsRoot(std::string(BLOCKS_SOURCE_DIR) + "/assets");
+        engine::Application::SetPersistentDataPath(folder.string());
+        RegisterSessionTypes();
+        engine::GameObject* canvas =
+            engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        auto boardPrefab = engine::Resources::Load<engine::GameObject>("UI/Board");
+        auto trayPrefab = engine::Resources::Load<engine::GameObject>("UI/BlockArea");
+        auto* board = engine::Object::Instantiate(boardPrefab.get(), canvas->transform())
+                          ->GetComponent<Board>();
+        auto* tray = engine::Object::Instantiate(trayPrefab.get(), canvas->transform())
+                         ->GetComponent<BlockArea>();
+        engine::GameObject* page = engine::GameObject::CreateWith<engine::RectTransform>("Game");
+        page->SetActive(false);
+        game = page->AddComponent<Game>();
+        game->board = board;
+        game->blockArea = tray;
+        page->SetActive(true);
+        engine::Random::InitState(2024);
+        game->SetConfig({{1000, {{1, 1}, {14, 1}, {16, 1}}}});
+        game->Init(GameMode::Classic);
+        engine::Engine::Tick();
+        const GameData full = FullRecord();
+        board->Set(full.GridsData);
+        tray->Set(full.BlockAreaData);
+    }
+    ~Session() {
+        engine::Engine::Shutdown();
+        engine::Application::SetAssetsRoot("");
+        engine::Application::SetPersistentDataPath("");
+        std::filesystem::remove_all(folder);
+    }
+
+    engine::LogCapture log;
+    std::filesystem::path folder;
+    Game* game = nullptr;
+};
+
+void BM_SessionSave(benchmark::State& state) {
+    Session session;
+    for (auto _ : state)
+        session.game->Save();
+}
+BENCHMARK(BM_SessionSave)->Unit(benchmark::kMicrosecond);
+
+void BM_SessionRecover(benchmark::State& state) {
+    Session session;
+    session.game->Save();
+    for (auto _ : state)
+        session.game->Recover(GameMode::Classic);
+}
+BENCHMARK(BM_SessionRecover)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -10,6 +10,8 @@
 
 namespace UIScripts::Game {
 
+class Game;
+
 // The stored side of the running-game record: which key a mode saves under, what a save
 // writes, and which stored records may be restored. Only Classic and Bomb have a record.
 class GameDataController {
@@ -34,6 +36,14 @@ public:
     std::optional<GameData> GetRecoverData(GameMode mode, int templateCount) const;
     // A valid record that is not marked over.
     bool CanRecover(GameMode mode, int templateCount) const;
+
+    // The session side, over the game's board, tray and counters. Init: a new tray from the
+    // game's generator, an empty board, counters reset; nothing stored. Save: the board, tray
+    // and counters under the game's mode. Recover: an empty board, then the stored record of
+    // the game's mode when it may be restored.
+    void Init(Game& game) const;
+    void Save(const Game& game) const;
+    void Recover(Game& game) const;
 
     const SaveStore& store() const { return _store; }
 
