@@ -147,7 +147,7 @@ engine::IEnumerator Grid::BombFxRoutine() {
     // Sheet row 7 is the top row of the picture, where the animation starts.
     for (int i = 7; i >= 0; --i) {
         for (int j = 0; j < 8; ++j) {
-            // The cell may be destroyed with its page while the sheet plays.
+            // The explosion image may be removed while the sheet plays; the routine then ends.
             engine::RawImage* raw = bombFxRaw_.Get();
             if (!raw) co_return;
             raw->SetUvRect(engine::Rect(j * kSheetStep, i * kSheetStep, kSheetStep, kSheetStep));
