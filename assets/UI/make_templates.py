@@ -12,6 +12,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 CELL = 96
 SPACING = 4
 PITCH = CELL + SPACING
+FRAME = 24
 COLOURS = ["blue", "green", "orange", "pink", "purple", "red"]
 
 # Template index order is part of the game: the weight table and the tutorial use it.
@@ -38,6 +39,10 @@ SHAPES = [
 ]
 
 
+def hex_colour(code):
+    return [round(int(code[i:i + 2], 16) / 255, 4) for i in (1, 3, 5)]
+
+
 def rect(size, pos=(0, 0), anchor=(0.5, 0.5)):
     return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
             "sizeDelta": list(size), "anchoredPosition": list(pos)}
@@ -54,6 +59,20 @@ def image(sprite, **extra):
     return c
 
 
+MIDDLE_CENTER = 4
+BOLD = 1
+OVERFLOW = 1
+SLICED = 1
+
+
+def text(size, colour, bold=False):
+    """A centred single-line text in the default face that never wraps or truncates."""
+    return {"type": "Text", "fontSize": size, "color": hex_colour(colour),
+            "alignment": MIDDLE_CENTER, "fontStyle": BOLD if bold else 0,
+            "horizontalOverflow": OVERFLOW, "verticalOverflow": OVERFLOW,
+            "supportRichText": False, "raycastTarget": False}
+
+
 def write(path, data):
     full = os.path.join(HERE, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -65,8 +84,9 @@ def write(path, data):
 def cell():
     grid = {"type": "Grid", "m_Image": {"ref": "", "component": "Image"},
             "darkImage": {"ref": "Dark"}, "color": {"ref": "Color", "component": "Image"},
-            "TipImage": {"ref": "Tip"}, "bomb": {"ref": "Bomb"}, "bombText": {"ref": "Bomb/Count"},
-            "bombFxRaw": {"ref": "BombFx"}}
+            "TipImage": {"ref": "Tip"}, "bomb": {"ref": "Bomb"},
+            "bombText": {"ref": "Bomb/Count", "component": "Text"},
+            "bombFxRaw": {"ref": "BombFx", "component": "RawImage"}}
     for c in COLOURS:
         grid["FX" + c.capitalize()] = {"asset": "UI/FX/Clear" + c.capitalize()}
     return {
@@ -77,8 +97,14 @@ def cell():
             {"name": "Dark", "active": False, "components": [fill(), image("Sprites/Cells/dark")]},
             {"name": "Bomb", "active": False, "components": [fill(), image("Sprites/Cells/bomb")],
              # The count goes on the bomb's body, 2 px left of and 7 px below the centre.
-             "children": [{"name": "Count", "components": [rect((40, 40), (-2, -7))]}]},
-            {"name": "BombFx", "active": False, "components": [rect((CELL * 2, CELL * 2))]},
+             "children": [{"name": "Count", "components": [
+                 rect((40, 40), (-2, -7)),
+                 text(30, "#FFFFFF", bold=True)]}]},
+            # The sheet starts on its first frame (top left); BombFX walks it from there.
+            {"name": "BombFx", "active": False, "components": [
+                rect((CELL * 2, CELL * 2)),
+                {"type": "RawImage", "texture": {"asset": "Sprites/FX/explosion"},
+                 "uvRect": [0, 0.875, 0.125, 0.125], "raycastTarget": False}]},
             {"name": "Tip", "active": False, "components": [fill(), image("Sprites/Cells/hint")]},
         ],
     }
@@ -102,6 +128,12 @@ def board():
              "m_LayoutGroup": {"ref": "Grids", "component": "GridLayoutGroup"}},
         ],
         "children": [{
+            # The frame reaches FRAME units past the cells on every side; its borders stretch
+            # only along their edges, so the corners keep their shape at any board size.
+            "name": "Frame",
+            "components": [rect((side + 2 * FRAME, side + 2 * FRAME)),
+                           image("Sprites/UI/board", fields={"type": SLICED})],
+        }, {
             "name": "Grids",
             "components": [rect((side, side)),
                            {"type": "GridLayoutGroup", "cellSize": [CELL, CELL],
@@ -136,15 +168,14 @@ def shape(index, name, offsets):
             "children": items}
 
 
-# Fill colours of the score text per shape colour (assets/README.md's colour table).
+# Fill and outline colours of the score text per shape colour (assets/README.md's colour
+# table).
 SCORE_FILL = {"blue": "#7199E2", "green": "#6FCA90", "orange": "#FFCE80", "pink": "#FFB0D6",
               "purple": "#9476CF", "red": "#EF827C"}
+SCORE_OUTLINE = {"blue": "#102C5E", "green": "#0F4E26", "orange": "#73511B", "pink": "#733C56",
+                 "purple": "#291451", "red": "#671C18"}
 SLOT_X = [-340, 0, 340]
 SLOT_SIZE = 320
-
-
-def hex_colour(text):
-    return [round(int(text[i:i + 2], 16) / 255, 4) for i in (1, 3, 5)]
 
 
 def tray():
@@ -164,12 +195,15 @@ def tray():
 
 
 def fx_word():
-    word = {"type": "FxWord", "scoreText": {"ref": "Score"}}
+    word = {"type": "FxWord", "scoreText": {"ref": "Score", "component": "Text"}}
     for c in COLOURS:
         word[c + "Font"] = {"asset": "UI/Fonts/Score"}
         word[c + "Color"] = hex_colour(SCORE_FILL[c])
+        word[c + "Outline"] = hex_colour(SCORE_OUTLINE[c])
     return {"name": "FxWord", "components": [rect((300, 120)), word],
-            "children": [{"name": "Score", "components": [fill()]}]}
+            "children": [{"name": "Score", "components": [
+                fill(), text(84, "#FFFFFF", bold=True),
+                {"type": "Outline", "effectColor": [0, 0, 0, 1], "effectDistance": [3, -3]}]}]}
 
 
 def audio_manager():
@@ -197,7 +231,8 @@ def main():
     write("BlockArea.json", tray())
     write("FxWord.json", fx_word())
     write("AudioManager.json", audio_manager())
-    write("Fonts/Score.json", {"type": "Font", "family": "Droid Sans Fallback"})
+    # The default face: it has the Latin digits the score needs.
+    write("Fonts/Score.json", {"type": "Font", "family": "Noto Sans CJK SC"})
 
 
 if __name__ == "__main__":

@@ -4,7 +4,10 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/board/Block.h"
 #include "game/board/BlockArea.h"
 #include "game/board/BlockItem.h"
@@ -22,6 +25,9 @@ void RegisterBoardTypes() {
     using engine::TypeRegistry;
     TypeRegistry::Register<engine::RectTransform>();
     TypeRegistry::Register<engine::Image>();
+    TypeRegistry::Register<engine::RawImage>();
+    TypeRegistry::Register<engine::Text>();
+    TypeRegistry::Register<engine::Outline>();
     TypeRegistry::Register<engine::GridLayoutGroup>();
     TypeRegistry::Register<engine::HorizontalLayoutGroup>();
     TypeRegistry::Register<engine::LayoutElement>();

@@ -1,36 +1,51 @@
 #include "game/board/FxWord.h"
 
 #include "engine/device/CultureInfo.h"
+#include "engine/ui/Outline.h"
 
 #include <cstdlib>
 
 namespace UIScripts::Game {
 
+void FxWord::Awake() {
+    if (engine::Text* score = scoreText.Get()) score->SetText("");
+}
+
 void FxWord::SetScore(int value, GridColor color) {
+    engine::Text* score = scoreText.Get();
+    if (!score) return;
+    struct Look {
+        std::shared_ptr<engine::Font> font;
+        engine::Color fill, outline;
+    };
+    Look look{nullptr, score->color(), engine::Color::clear};
     switch (color) {
     case GridColor::Blue:
-        _font = blueFont, _color = blueColor;
+        look = {blueFont, blueColor, blueOutline};
         break;
     case GridColor::Green:
-        _font = greenFont, _color = greenColor;
+        look = {greenFont, greenColor, greenOutline};
         break;
     case GridColor::Orange:
-        _font = orangeFont, _color = orangeColor;
+        look = {orangeFont, orangeColor, orangeOutline};
         break;
     case GridColor::Pink:
-        _font = pinkFont, _color = pinkColor;
+        look = {pinkFont, pinkColor, pinkOutline};
         break;
     case GridColor::Purple:
-        _font = purpleFont, _color = purpleColor;
+        look = {purpleFont, purpleColor, purpleOutline};
         break;
     case GridColor::Red:
-        _font = redFont, _color = redColor;
+        look = {redFont, redColor, redOutline};
         break;
     default:
-        _font = nullptr;
         break;
     }
-    _text = engine::NumberText::FormatInt(std::llabs(static_cast<long long>(value)));
+    score->SetFont(look.font);
+    score->SetColor(look.fill);
+    if (auto* outline = score->GetComponent<engine::Outline>())
+        outline->SetEffectColor(look.outline);
+    score->SetText(engine::NumberText::FormatInt(std::llabs(static_cast<long long>(value))));
 }
 
 void FxWord::Bind(engine::TypeBuilder<FxWord>& type) {
@@ -46,7 +61,13 @@ void FxWord::Bind(engine::TypeBuilder<FxWord>& type) {
         .Field("orangeColor", &FxWord::orangeColor)
         .Field("pinkColor", &FxWord::pinkColor)
         .Field("purpleColor", &FxWord::purpleColor)
-        .Field("redColor", &FxWord::redColor);
+        .Field("redColor", &FxWord::redColor)
+        .Field("blueOutline", &FxWord::blueOutline)
+        .Field("greenOutline", &FxWord::greenOutline)
+        .Field("orangeOutline", &FxWord::orangeOutline)
+        .Field("pinkOutline", &FxWord::pinkOutline)
+        .Field("purpleOutline", &FxWord::purpleOutline)
+        .Field("redOutline", &FxWord::redOutline);
 }
 
 } // namespace UIScripts::Game

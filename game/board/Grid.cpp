@@ -78,11 +78,7 @@ void Grid::SetBomb(std::int32_t count) {
         if (count > 0 && !b->activeSelf()) b->SetActive(true);
         if (count <= 0 && b->activeSelf()) b->SetActive(false);
     }
-    ShowBombText(engine::NumberText::FormatInt(count));
-}
-
-void Grid::ShowBombText(std::string text) {
-    _bombText = std::move(text);
+    if (engine::Text* text = bombText_.Get()) text->SetText(engine::NumberText::FormatInt(count));
 }
 
 GridData Grid::Data() const {
@@ -141,8 +137,9 @@ void Grid::Clear() {
 }
 
 void Grid::BombFX() {
-    if (!bombFxRaw) return;
-    bombFxRaw->SetActive(true);
+    engine::RawImage* raw = bombFxRaw_.Get();
+    if (!raw) return;
+    raw->gameObject()->SetActive(true);
     StartCoroutine(BombFxRoutine());
 }
 
@@ -150,11 +147,14 @@ engine::IEnumerator Grid::BombFxRoutine() {
     // Sheet row 7 is the top row of the picture, where the animation starts.
     for (int i = 7; i >= 0; --i) {
         for (int j = 0; j < 8; ++j) {
-            _bombFxUv = engine::Rect(j * kSheetStep, i * kSheetStep, kSheetStep, kSheetStep);
+            // The explosion image may be removed while the sheet plays; the routine then ends.
+            engine::RawImage* raw = bombFxRaw_.Get();
+            if (!raw) co_return;
+            raw->SetUvRect(engine::Rect(j * kSheetStep, i * kSheetStep, kSheetStep, kSheetStep));
             co_await engine::WaitForSeconds(kSheetFrameSeconds);
         }
     }
-    if (bombFxRaw) bombFxRaw->SetActive(false);
+    if (engine::RawImage* raw = bombFxRaw_.Get()) raw->gameObject()->SetActive(false);
 }
 
 void Grid::Bind(engine::TypeBuilder<Grid>& type) {
@@ -164,7 +164,7 @@ void Grid::Bind(engine::TypeBuilder<Grid>& type) {
         .Field("TipImage", &Grid::TipImage)
         .Field("bomb", &Grid::bomb)
         .Field("bombText", &Grid::bombText_)
-        .Field("bombFxRaw", &Grid::bombFxRaw)
+        .Field("bombFxRaw", &Grid::bombFxRaw_)
         .Field("FXBlue", &Grid::FXBlue)
         .Field("FXGreen", &Grid::FXGreen)
         .Field("FXPurple", &Grid::FXPurple)

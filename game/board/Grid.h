@@ -6,11 +6,12 @@
 #include "engine/math/Rect.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
 #include "game/board/GridColor.h"
 #include "game/board/GridData.h"
 
 #include <cstdint>
-#include <string>
 
 namespace UIScripts::Game {
 
@@ -53,9 +54,8 @@ public:
 
     engine::Image* image() const { return m_Image.Get(); }
     engine::Image* colorImage() const { return color.Get(); }
-    // The bomb count as it is shown, and the explosion frame as a UV rectangle of the sheet.
-    const std::string& bombText() const { return _bombText; }
-    engine::Rect bombFxUvRect() const { return _bombFxUv; }
+    engine::Text* bombText() const { return bombText_.Get(); }
+    engine::RawImage* bombFxRaw() const { return bombFxRaw_.Get(); }
 
     static void Bind(engine::TypeBuilder<Grid>& type);
 
@@ -64,7 +64,6 @@ protected:
 
 private:
     engine::IEnumerator BombFxRoutine();
-    void ShowBombText(std::string text);
     void EndFade();
 
     engine::Handle<engine::Image> m_Image;
@@ -72,10 +71,8 @@ private:
     engine::Handle<engine::Image> color;
     engine::Handle<engine::GameObject> TipImage;
     engine::Handle<engine::GameObject> bomb;
-    // The count text's object and the explosion's object; the text and the frame are kept
-    // here (bombText(), bombFxUvRect()) for whichever graphic shows them.
-    engine::Handle<engine::GameObject> bombText_;
-    engine::Handle<engine::GameObject> bombFxRaw;
+    engine::Handle<engine::Text> bombText_;
+    engine::Handle<engine::RawImage> bombFxRaw_;
     engine::GameObject* FXBlue = nullptr;
     engine::GameObject* FXGreen = nullptr;
     engine::GameObject* FXPurple = nullptr;
@@ -86,8 +83,6 @@ private:
     GridColor _color = GridColor::Empty;
     bool _isUse = false;
     std::int32_t _bombCount = 0;
-    std::string _bombText;
-    engine::Rect _bombFxUv{0, 0, 0.125f, 0.125f};
     engine::Tweener _fade;
 };
 

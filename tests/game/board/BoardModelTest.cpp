@@ -76,13 +76,55 @@ TEST_F(BoardTest, CellPropertiesDriveTheirImages) {
     EXPECT_FALSE(g->colorImage()->gameObject()->activeSelf());
     EXPECT_EQ(g->colorImage()->sprite(), nullptr);
 
-    EXPECT_EQ(g->Bomb(), 0);
-    g->SetBomb(7);
-    EXPECT_EQ(g->bombText(), "7");
-    g->SetBomb(0);
-    EXPECT_EQ(g->bombText(), "0");
     EXPECT_FALSE(g->Data().IsDark);
     EXPECT_EQ(g->Data(), (GridData{GridColor::Empty, false, false, 0, false}));
+}
+
+TEST_F(BoardTest, BombShowsItsCountAndHidesAtZeroOrBelow) {
+    Grid* g = At(4, 4);
+    ASSERT_NE(g->bombText(), nullptr);
+    EXPECT_EQ(g->Bomb(), 0);
+    EXPECT_EQ(g->bombText()->text(), "0") << "a new cell writes a count of 0";
+    EXPECT_FALSE(g->bombText()->gameObject()->activeInHierarchy());
+    struct Case {
+        int count;
+        const char* text;
+        bool shown;
+    };
+    // From shown to hidden and back, so each step changes the bomb's visibility or text.
+    for (const Case& c : std::vector<Case>{{7, "7", true},
+                                           {12, "12", true},
+                                           {0, "0", false},
+                                           {3, "3", true},
+                                           {-2, "-2", false}}) {
+        g->SetBomb(c.count);
+        EXPECT_EQ(g->Bomb(), c.count);
+        EXPECT_EQ(g->bombText()->text(), c.text);
+        EXPECT_EQ(g->bombText()->gameObject()->activeInHierarchy(), c.shown) << c.count;
+    }
+}
+
+TEST_F(BoardTest, ExplosionWalksTheSheetTopRowFirstThenHides) {
+    Grid* g = At(2, 3);
+    engine::RawImage* raw = g->bombFxRaw();
+    ASSERT_NE(raw, nullptr);
+    ASSERT_NE(raw->texture(), nullptr) << "the explosion sheet";
+    EXPECT_FALSE(raw->gameObject()->activeSelf());
+
+    g->BombFX();
+    std::vector<engine::Rect> shown;
+    while (raw->gameObject()->activeSelf() && shown.size() < 100) {
+        shown.push_back(raw->uvRect());
+        Frame(0.01);
+    }
+    ASSERT_EQ(shown.size(), 64u) << "one frame per 0.01 s, hidden after the last";
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        const float col = static_cast<float>(k % 8), row = static_cast<float>(7 - k / 8);
+        EXPECT_FLOAT_EQ(shown[k].x, col * 0.125f) << k;
+        EXPECT_FLOAT_EQ(shown[k].y, row * 0.125f) << k;
+        EXPECT_FLOAT_EQ(shown[k].width, 0.125f) << k;
+        EXPECT_FLOAT_EQ(shown[k].height, 0.125f) << k;
+    }
 }
 
 TEST_F(BoardTest, DataRestoresOnAnotherBoard) {

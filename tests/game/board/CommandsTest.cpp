@@ -1,7 +1,11 @@
 #include "engine/device/Random.h"
+#include "engine/ui/Outline.h"
+#include "game/board/FxWord.h"
 #include "tests/game/board/BoardFixture.h"
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 
 namespace UIScripts::Game::test {
 namespace {
@@ -144,6 +148,52 @@ TEST_F(CommandsTest, GameOverColouringFollowsTheSeededShuffle) {
     }
     EXPECT_TRUE(done);
     EXPECT_EQ(At(5, 5)->Color(), GridColor::Empty) << "free cells keep their look";
+}
+
+TEST_F(GameAssetsTest, FloatingScoreTakesTheLookOfItsShapeColour) {
+    engine::GameObject* go = Spawn("UI/FxWord");
+    ASSERT_NE(go, nullptr);
+    auto* word = go->GetComponent<FxWord>();
+    ASSERT_NE(word->text(), nullptr);
+    EXPECT_EQ(word->text()->text(), "") << "empty until a score is set";
+    auto* outline = word->text()->GetComponent<engine::Outline>();
+    ASSERT_NE(outline, nullptr);
+
+    using Font = std::shared_ptr<engine::Font> FxWord::*;
+    using Colour = engine::Color FxWord::*;
+    struct Case {
+        GridColor color;
+        Font font;
+        Colour fill, edge;
+    };
+    const std::vector<Case> cases = {
+        {GridColor::Blue, &FxWord::blueFont, &FxWord::blueColor, &FxWord::blueOutline},
+        {GridColor::Green, &FxWord::greenFont, &FxWord::greenColor, &FxWord::greenOutline},
+        {GridColor::Orange, &FxWord::orangeFont, &FxWord::orangeColor, &FxWord::orangeOutline},
+        {GridColor::Pink, &FxWord::pinkFont, &FxWord::pinkColor, &FxWord::pinkOutline},
+        {GridColor::Purple, &FxWord::purpleFont, &FxWord::purpleColor, &FxWord::purpleOutline},
+        {GridColor::Red, &FxWord::redFont, &FxWord::redColor, &FxWord::redOutline},
+    };
+    std::set<std::tuple<float, float, float>> fills;
+    for (const Case& c : cases) {
+        word->SetScore(-1234, c.color);
+        EXPECT_EQ(word->text()->text(), "1234") << "decimal, no sign";
+        ASSERT_NE(word->*c.font, nullptr);
+        EXPECT_EQ(word->text()->font(), word->*c.font);
+        EXPECT_EQ(word->text()->color(), word->*c.fill);
+        EXPECT_EQ(outline->effectColor(), word->*c.edge);
+        // The outline is the dark partner of the fill, so the digits read on any cell.
+        const engine::Color f = word->*c.fill, e = word->*c.edge;
+        EXPECT_LT(e.r + e.g + e.b, (f.r + f.g + f.b) * 0.6f);
+        fills.insert({f.r, f.g, f.b});
+    }
+    EXPECT_EQ(fills.size(), cases.size()) << "each shape colour has its own fill";
+
+    for (GridColor other : {GridColor::Empty, GridColor::Gray, GridColor::Magma}) {
+        word->SetScore(40, other);
+        EXPECT_EQ(word->text()->font(), nullptr);
+        EXPECT_EQ(word->text()->text(), "40");
+    }
 }
 
 } // namespace

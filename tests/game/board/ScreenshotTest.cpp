@@ -2,6 +2,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
 #include "game/board/BlockArea.h"
+#include "game/board/FxWord.h"
 #include "tests/game/board/BoardFixture.h"
 
 #include <iostream>
@@ -45,6 +46,9 @@ TEST_F(BoardScreenshotTest, BoardWithEveryColourABombAHintAndAGreyedShape) {
     rules->SetTips({{2, 5}, {2, 6}, {2, 7}});
     At(6, 8)->SetDark(true);
     Fill({{6, 8}}, GridColor::Purple);
+    auto* word = Spawn("UI/FxWord")->GetComponent<FxWord>();
+    static_cast<engine::RectTransform*>(word->transform())->SetAnchoredPosition({250, 650});
+    word->SetScore(120, GridColor::Green);
 
     Frame();
     const std::string path = std::string(BOARD_ARTIFACT_DIR) + "/board.png";
@@ -65,6 +69,15 @@ TEST_F(BoardScreenshotTest, BoardWithEveryColourABombAHintAndAGreyedShape) {
     const engine::Color32 hint = pixel(Centre(2, 5) + engine::Vector2(43, 0));
     const engine::Color32 slot = pixel(Centre(3, 5) + engine::Vector2(43, 0));
     EXPECT_GT(hint.r + hint.g + hint.b, slot.r + slot.g + slot.b + 150) << "the hint's light edge";
+    // The count's white digit sits on the bomb's dark body.
+    int white = 0;
+    const engine::Vector2 body = Centre(4, 4) + engine::Vector2(-2, -7);
+    for (int dy = -14; dy <= 14; ++dy)
+        for (int dx = -14; dx <= 14; ++dx) {
+            const engine::Color32 p = pixel(body + engine::Vector2(dx, dy));
+            if (p.r > 220 && p.g > 220 && p.b > 220) ++white;
+        }
+    EXPECT_GT(white, 20) << "the bomb shows its count";
 }
 
 } // namespace
