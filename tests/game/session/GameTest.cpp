@@ -89,7 +89,7 @@ TEST_F(SessionTest, ABombAppearsAfterSixQuietDropsAndEndsTheGameAtZero) {
             for (const auto& g : board->grids())
                 if (g->Bomb() == 10) {
                     EXPECT_TRUE(g->IsUse());
-                    EXPECT_EQ(g->bombText(), "10");
+                    EXPECT_EQ(g->bombText()->text(), "10");
                 }
         } else if (drop == 7) {
             EXPECT_EQ(CountBombs(board, 9), 1) << "a new bomb counts down on the next drop";
