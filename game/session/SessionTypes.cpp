@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/board/BoardTypes.h"
 #include "game/session/Game.h"
+#include "game/session/SleepShake.h"
 #include "game/session/TutorialPos.h"
 
 namespace UIScripts::Game {
@@ -11,6 +12,7 @@ void RegisterSessionTypes() {
     RegisterBoardTypes();
     engine::TypeRegistry::Register<BoardRoutines>();
     engine::TypeRegistry::Register<TutorialPos>();
+    engine::TypeRegistry::Register<SleepShake>();
     engine::TypeRegistry::Register<Game>();
 }
 
