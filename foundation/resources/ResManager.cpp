@@ -8,6 +8,7 @@
 #include "engine/device/Directory.h"
 #include "engine/device/File.h"
 #include "engine/device/Path.h"
+#include "engine/device/Utf8.h"
 #include "engine/net/HttpClient.h"
 
 #include <filesystem>
@@ -76,32 +77,7 @@ std::shared_ptr<WebRequest> SentRead(const std::string& url) {
 // UTF-16 code units of UTF-8 text; a malformed byte counts as U+FFFD.
 std::vector<std::uint16_t> Utf16(std::string_view text) {
     std::vector<std::uint16_t> out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto b0 = static_cast<unsigned char>(text[i]);
-        const int extra = b0 < 0x80           ? 0
-                          : (b0 >> 5) == 0x06 ? 1
-                          : (b0 >> 4) == 0x0E ? 2
-                          : (b0 >> 3) == 0x1E ? 3
-                                              : -1;
-        std::uint32_t cp = 0xFFFD;
-        std::size_t used = 1;
-        if (extra >= 0 && i + extra < text.size()) {
-            std::uint32_t value = extra == 0 ? b0 : (b0 & (0x3F >> extra));
-            bool ok = true;
-            for (int k = 1; k <= extra; ++k) {
-                const auto b = static_cast<unsigned char>(text[i + k]);
-                if ((b & 0xC0) != 0x80) {
-                    ok = false;
-                    break;
-                }
-                value = (value << 6) | (b & 0x3F);
-            }
-            if (ok) {
-                cp = value;
-                used = static_cast<std::size_t>(extra) + 1;
-            }
-        }
-        i += used;
+    for (char32_t cp : engine::DecodeUtf8(text)) {
         if (cp >= 0x10000) {
             cp -= 0x10000;
             out.push_back(static_cast<std::uint16_t>(0xD800 + (cp >> 10)));
