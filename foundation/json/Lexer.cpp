@@ -1,5 +1,6 @@
 #include "foundation/json/Lexer.h"
 
+#include "engine/device/Utf8.h"
 #include "foundation/json/JsonException.h"
 
 #include <array>
@@ -236,24 +237,6 @@ int HexValue(unsigned char c) {
     return -1;
 }
 
-void PutUtf8(std::string& out, std::uint32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 constexpr std::uint32_t Replacement = 0xFFFD;
 
 constexpr std::uint64_t Ones = 0x0101010101010101ULL;
@@ -432,7 +415,7 @@ void Lexer::AppendCodeUnit(std::uint32_t unit) {
         const std::uint32_t c = 0x10000 + ((pendingHigh_ - 0xD800) << 10) + (unit - 0xDC00);
         pendingHigh_ = 0;
         EnsureBuffered();
-        PutUtf8(buffer_, c);
+        engine::AppendUtf8(buffer_, c);
         return;
     }
     if (pendingHigh_) FlushSurrogate();
@@ -441,13 +424,13 @@ void Lexer::AppendCodeUnit(std::uint32_t unit) {
         return;
     }
     EnsureBuffered();
-    PutUtf8(buffer_, unit >= 0xDC00 && unit <= 0xDFFF ? Replacement : unit);
+    engine::AppendUtf8(buffer_, unit >= 0xDC00 && unit <= 0xDFFF ? Replacement : unit);
 }
 
 void Lexer::FlushSurrogate() {
     pendingHigh_ = 0;
     EnsureBuffered();
-    PutUtf8(buffer_, Replacement);
+    engine::AppendUtf8(buffer_, Replacement);
 }
 
 void Lexer::FinishToken() {
