@@ -1,5 +1,7 @@
 #include "game/session/SaveText.h"
 
+#include "engine/device/Utf8.h"
+
 #include <charconv>
 
 namespace UIScripts::Game::SaveText {
@@ -205,7 +207,7 @@ private:
                 out += '\t';
                 break;
             case 'u':
-                AppendUtf8(CodePoint(), out);
+                engine::AppendUtf8(out, CodePoint());
                 break;
             default:
                 Fail("bad escape");
@@ -244,24 +246,6 @@ private:
                 Fail("bad escape");
         }
         return value;
-    }
-
-    static void AppendUtf8(unsigned cp, std::string& out) {
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
     }
 
     std::int64_t Integer() {

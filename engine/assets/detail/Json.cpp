@@ -1,5 +1,7 @@
 #include "engine/assets/detail/Json.h"
 
+#include "engine/device/Utf8.h"
+
 #include <charconv>
 
 namespace engine::detail {
@@ -189,24 +191,6 @@ private:
         return value;
     }
 
-    static void Append(std::string& out, unsigned cp) {
-        if (cp < 0x80) {
-            out += char(cp);
-        } else if (cp < 0x800) {
-            out += char(0xC0 | (cp >> 6));
-            out += char(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += char(0xE0 | (cp >> 12));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
-        } else {
-            out += char(0xF0 | (cp >> 18));
-            out += char(0x80 | ((cp >> 12) & 0x3F));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
-        }
-    }
-
     // Copies one UTF-8 sequence, checking it is well formed (no overlongs, no surrogates).
     void Utf8(std::string& out) {
         const auto b0 = static_cast<unsigned char>(s_[pos_]);
@@ -295,7 +279,7 @@ private:
                 } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
                     Fail("lone surrogate");
                 }
-                Append(out, cp);
+                engine::AppendUtf8(out, cp);
                 break;
             }
             default:
